@@ -142,6 +142,9 @@ TEST(NextStep, EveryLessonsPath)
          T::FileNameBox, "T059Name"},
         {"T059 print dialog", on(Page::T059, [](LessonView &v) { v.exercise = 2, v.dialog = OpenDialog::Print; }),
          T::PrintConfirm, "PrintDialog"},
+        // Printing is no part of T059's task: its failure has a hint of its own.
+        {"T059 print failed", on(Page::T059, [](LessonView &v) { v.exercise = 1, v.dialog = OpenDialog::PrintError; }),
+         T::PrintErrorOk, "T059PrintError"},
         {"T059 saved", on(Page::T059, [](LessonView &v) { v.exercise = 2; }), T::WordpadClose, "T059Close"},
         {"T059 completed", on(Page::T059, [](LessonView &v) { v.exercise = 2, v.wordpadVisible = false; }), T::None,
          ""},
@@ -299,6 +302,8 @@ const struct {
        "SaveConfirm", 3, "ButtonSave"},
       {on(Page::T059, [](LessonView &v) { v.exercise = 2, v.dialog = OpenDialog::Print; }), "PrintDialog", 4,
        "Print", true},
+      {on(Page::T059, [](LessonView &v) { v.exercise = 2, v.dialog = OpenDialog::PrintError; }), "T059PrintError", 0,
+       nullptr, true},
       {on(Page::T059, [](LessonView &v) { v.exercise = 2; }), "T059Close", 5, "X"}}},
 };
 
