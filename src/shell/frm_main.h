@@ -333,6 +333,8 @@ private:
     // the shared controls it registers in m_page with its undo, which
     // LeavePage runs.
     void EnterT001();
+    // The title page's countdown line for the seconds left now.
+    QString countdownLine() const;
     void EnterT051();
     void EnterT052();
     void EnterT053();
@@ -379,6 +381,7 @@ private:
     // State of the run.
     int FStep = 0;  // the title page's seconds left
     QString FCountdownFormat;
+    QString FCountdownFormatOne;  // the line when one second is left
     QString FInfoPath;
     QString FUserPath;  // read at start-up; nothing depends on it
     int FCharset = 1;

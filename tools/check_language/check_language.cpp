@@ -38,8 +38,8 @@ const char kUsage[] =
     "    section of a name counts; skipped when checking the reference);\n"
     "  - every hint of section HINTS that Quillan 2 shows is present, also in\n"
     "    the reference;\n"
-    "  - LABELS/lbT001Time takes one number (%d), LABELS/lbTopicComplete one\n"
-    "    text (%s);\n"
+    "  - LABELS/lbT001Time and lbT001Time1 take one number (%d),\n"
+    "    LABELS/lbTopicComplete one text (%s);\n"
     "  - no value of ACCESSIBILITY (what a screen reader calls the pictures,\n"
     "    the Start menu's rows and the pages without a name) is empty;\n"
     "  - LANGUAGE/Charset is a number, and every value, as Quillan 2 reads it\n"
@@ -227,6 +227,7 @@ void Checker::checkFormats()
     };
     const FormatText texts[] = {
         {"LABELS", "lbT001Time", {FormatArg(0)}},
+        {"LABELS", "lbT001Time1", {FormatArg(0)}},
         {"LABELS", "lbTopicComplete", {FormatArg(QString())}},
         {"LABELS", "ZoomTooLarge", {FormatArg(QString()), FormatArg(QString()), FormatArg(QString())}},
     };
