@@ -192,6 +192,10 @@ public:
     // Ctrl+Plus (+1) and Ctrl+Minus (-1): the next zoom at once, remembered
     // in the progress file; a beep where there is none that way.
     void changeZoom(int direction);
+    // What the learner is told when the screen refuses the zoom `wanted`:
+    // the screen is atZoom1 course pixels large, and the course is shown
+    // `shown` times larger instead (1: at its own size).
+    QString zoomRefusal(double wanted, QSize atZoom1, double shown) const;
     THintController *hints() const { return m_hints; }
     // What the learner sees on the lesson page now.
     LessonView observeLesson() const;

@@ -39,7 +39,8 @@ const char kUsage[] =
     "  - every hint of section HINTS that Quillan 2 shows is present, also in\n"
     "    the reference;\n"
     "  - LABELS/lbT001Time and lbT001Time1 take one number (%d),\n"
-    "    LABELS/lbTopicComplete one text (%s);\n"
+    "    LABELS/lbTopicComplete one text (%s), LABELS/ZoomTooLarge three texts\n"
+    "    and LABELS/ZoomNotPossible two;\n"
     "  - no value of ACCESSIBILITY (what a screen reader calls the pictures,\n"
     "    the Start menu's rows and the pages without a name) is empty;\n"
     "  - LANGUAGE/Charset is a number, and every value, as Quillan 2 reads it\n"
@@ -230,6 +231,7 @@ void Checker::checkFormats()
         {"LABELS", "lbT001Time1", {FormatArg(0)}},
         {"LABELS", "lbTopicComplete", {FormatArg(QString())}},
         {"LABELS", "ZoomTooLarge", {FormatArg(QString()), FormatArg(QString()), FormatArg(QString())}},
+        {"LABELS", "ZoomNotPossible", {FormatArg(QString()), FormatArg(QString())}},
     };
     const IniFile ini(m_file);
     for (const FormatText &t : texts) {
