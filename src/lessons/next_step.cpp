@@ -120,13 +120,15 @@ NextStep t057(const LessonView &v)
     return step(T::StartButton, 1, "T057Start");
 }
 
-// The print dialog and, when printing fails, the print-error box.
-std::optional<NextStep> printing(const LessonView &v, int n)
+// The print dialog and, when printing fails, the print-error box, whose
+// hint says what the failure means for the page: T058's task counts as done,
+// while on T059 printing is no part of the task.
+std::optional<NextStep> printing(const LessonView &v, int n, const char *errorKey)
 {
     if (v.dialog == OpenDialog::Print)
         return step(T::PrintConfirm, n, "PrintDialog");
     if (v.dialog == OpenDialog::PrintError)
-        return step(T::PrintErrorOk, n + 1, "PrintError");
+        return step(T::PrintErrorOk, n + 1, errorKey);
     return std::nullopt;
 }
 
@@ -135,7 +137,7 @@ NextStep t058(const LessonView &v)
 {
     if (v.taskDone)
         return step(T::Forward, 4, "Forward");
-    if (const std::optional<NextStep> p = printing(v, 2))
+    if (const std::optional<NextStep> p = printing(v, 2, "PrintError"))
         return *p;
     if (v.menu == OpenMenu::File)
         return step(T::FilePrint, 1, "FilePrint");
@@ -147,7 +149,7 @@ NextStep t058(const LessonView &v)
 // dialogs are pointed at while they show.
 NextStep t059(const LessonView &v)
 {
-    if (const std::optional<NextStep> p = printing(v, 10))
+    if (const std::optional<NextStep> p = printing(v, 10, "T059PrintError"))
         return *p;
     switch (v.exercise) {
     case 0:
@@ -210,7 +212,7 @@ QList<QByteArray> hintKeys()
             "SaveFileType", "SaveTypeList", "SaveConfirm",    "T056Name",       "T057Close",
             "T057Start",   "T057Documents", "T057MyDocument", "PrintDialog",    "PrintError",
             "T059New",     "T059Question", "T059Type",        "T059Save",       "T059Name",
-            "T059Close"};
+            "T059PrintError", "T059Close"};
 }
 
 std::optional<int> parseHintDelay(QByteArrayView text)

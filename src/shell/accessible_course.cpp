@@ -164,7 +164,7 @@ void TfrmMain::announceInstructions(const QString &name)
     QTimer::singleShot(0, pnInstructions, [this, text = instructionsToSpeak(title, reMain->document()->toPlainText()),
                                            countdown = name == QLatin1String("T001")]() mutable {
         if (countdown && currentPage() == Page::T001)
-            text += QLatin1Char(' ') + formatOrVerbatim(FCountdownFormat, {FStep});
+            text += QLatin1Char(' ') + countdownLine();
         pnInstructions->setAccessibleDescription(text.trimmed());
         pnInstructions->show();
     });

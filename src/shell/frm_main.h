@@ -192,6 +192,10 @@ public:
     // Ctrl+Plus (+1) and Ctrl+Minus (-1): the next zoom at once, remembered
     // in the progress file; a beep where there is none that way.
     void changeZoom(int direction);
+    // What the learner is told when the screen refuses the zoom `wanted`:
+    // the screen is atZoom1 course pixels large, and the course is shown
+    // `shown` times larger instead (1: at its own size).
+    QString zoomRefusal(double wanted, QSize atZoom1, double shown) const;
     THintController *hints() const { return m_hints; }
     // What the learner sees on the lesson page now.
     LessonView observeLesson() const;
@@ -333,6 +337,8 @@ private:
     // the shared controls it registers in m_page with its undo, which
     // LeavePage runs.
     void EnterT001();
+    // The title page's countdown line for the seconds left now.
+    QString countdownLine() const;
     void EnterT051();
     void EnterT052();
     void EnterT053();
@@ -379,6 +385,7 @@ private:
     // State of the run.
     int FStep = 0;  // the title page's seconds left
     QString FCountdownFormat;
+    QString FCountdownFormatOne;  // the line when one second is left
     QString FInfoPath;
     QString FUserPath;  // read at start-up; nothing depends on it
     int FCharset = 1;

@@ -3,6 +3,7 @@
 #include "shell/frm_main.h"
 
 #include "platform/components.h"
+#include "platform/ini_file.h"
 #include "platform/panel.h"
 #include "platform/safe_format.h"
 #include "shell/pages.h"
@@ -51,6 +52,9 @@ void TfrmMain::EnterT001()
     pnT001Logo->move((nbMain->width() - kLogoWidth) / 2, (nbMain->height() - kLogoHeight) / 2);
     FStep = kCountdownSeconds;
     FCountdownFormat = langText("LABELS", "lbT001Time", "%d");
+    // "1 second", where the language's word changes with the number; a pack
+    // without that line uses the other.
+    FCountdownFormatOne = langText("LABELS", "lbT001Time1", FLangFile->readString("LABELS", "lbT001Time", "%d"));
     // The countdown's letters come decoded from the language's code page;
     // its line keeps its last text when the page is left.
     tmrTimer->setInterval(1000);
@@ -66,7 +70,12 @@ void TfrmMain::tmrTimerT001Timer()
     --FStep;
     // A translated line that does not fit one number is shown as it stands;
     // the countdown itself goes on.
-    lbT001Time->setText(formatOrVerbatim(FCountdownFormat, {FStep}));
+    lbT001Time->setText(countdownLine());
     if (FStep <= 0)
         ChangePage(Page::T051);
+}
+
+QString TfrmMain::countdownLine() const
+{
+    return formatOrVerbatim(FStep == 1 ? FCountdownFormatOne : FCountdownFormat, {FStep});
 }

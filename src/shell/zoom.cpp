@@ -99,11 +99,18 @@ QString TfrmMain::startZoom(QScreen *screen)
     if (wanted.fit || zoom >= wanted.value)
         return QString();
     // Refused: the screen would leave the course less than its layout needs.
-    return formatOrVerbatim(
-        langText("LABELS", "ZoomTooLarge", "!!!"),
-        {zoomText(wanted.value),
-         QStringLiteral("%1 x %2").arg(int(atZoom1.width() / wanted.value)).arg(int(atZoom1.height() / wanted.value)),
-         zoomText(zoom)});
+    return zoomRefusal(wanted.value, atZoom1, zoom);
+}
+
+QString TfrmMain::zoomRefusal(double wanted, QSize atZoom1, double shown) const
+{
+    const QString left =
+        QStringLiteral("%1 x %2").arg(int(atZoom1.width() / wanted)).arg(int(atZoom1.height() / wanted));
+    // A screen that cannot zoom at all: the course is at its normal size,
+    // not "1 times larger" (a pack without that line says it so all the same).
+    if (shown == MinZoom && FLangFile->value("LABELS", "ZoomNotPossible"))
+        return formatOrVerbatim(langText("LABELS", "ZoomNotPossible", ""), {zoomText(wanted), left});
+    return formatOrVerbatim(langText("LABELS", "ZoomTooLarge", "!!!"), {zoomText(wanted), left, zoomText(shown)});
 }
 
 void TfrmMain::changeZoom(int direction)

@@ -107,7 +107,7 @@ TEST(ShippedPacks, GermanTextsShowUmlauts)
     EXPECT_TRUE(instructions.contains(QString::fromUtf8("Schritt für Schritt"))) << instructions.toStdString();
     m.tmrTimerT001Timer();
     EXPECT_EQ(m.lbT001Time->text(),
-              QString::fromUtf8("Der Kurs beginnt in 29. Drücken Sie die Eingabetaste, um gleich zu beginnen."));
+              QString::fromUtf8("Der Kurs beginnt in 29 Sekunden. Drücken Sie die Eingabetaste, um gleich zu beginnen."));
 
     QString caption;
     ModalAnswerer contents([&](QWidget *w) {

@@ -142,6 +142,9 @@ TEST(NextStep, EveryLessonsPath)
          T::FileNameBox, "T059Name"},
         {"T059 print dialog", on(Page::T059, [](LessonView &v) { v.exercise = 2, v.dialog = OpenDialog::Print; }),
          T::PrintConfirm, "PrintDialog"},
+        // Printing is no part of T059's task: its failure has a hint of its own.
+        {"T059 print failed", on(Page::T059, [](LessonView &v) { v.exercise = 1, v.dialog = OpenDialog::PrintError; }),
+         T::PrintErrorOk, "T059PrintError"},
         {"T059 saved", on(Page::T059, [](LessonView &v) { v.exercise = 2; }), T::WordpadClose, "T059Close"},
         {"T059 completed", on(Page::T059, [](LessonView &v) { v.exercise = 2, v.wordpadVisible = false; }), T::None,
          ""},
@@ -218,10 +221,23 @@ struct Hinted {
     const char *key;
     int step;          // the instructions' step; 0: anywhere on the page
     // The control's desktop word (its key in DESKTOP), or a word the pack
-    // does not change (a key, the print dialog's own button), or nullptr.
+    // does not change (a key), kPrintButton, or nullptr.
     const char *word;
     bool detour = false;  // off the path (a wrong choice put right)
 };
+
+// The print dialog's button: the dialog is the toolkit's own, shown in the
+// toolkit's translation into the pack's language.
+constexpr const char kPrintButton[] = "the print dialog's button";
+
+QString printButtonWord(const QString &pack)
+{
+    if (pack == QLatin1String("QL2Deu.ini"))
+        return QStringLiteral("Drucken");
+    if (pack == QLatin1String("QL2Rus.ini"))
+        return QStringLiteral("Печать");
+    return QStringLiteral("Print");
+}
 
 const struct {
     const char *code;
@@ -282,7 +298,7 @@ const struct {
     {"T058",
      {{on(Page::T058), "File", 2, "MenuFile"},
       {on(Page::T058, [](LessonView &v) { v.menu = OpenMenu::File; }), "FilePrint", 2, "FilePrint"},
-      {on(Page::T058, [](LessonView &v) { v.dialog = OpenDialog::Print; }), "PrintDialog", 3, "Print"},
+      {on(Page::T058, [](LessonView &v) { v.dialog = OpenDialog::Print; }), "PrintDialog", 3, kPrintButton},
       {on(Page::T058, [](LessonView &v) { v.dialog = OpenDialog::PrintError; }), "PrintError", 0, "OK", true},
       {on(Page::T058, [](LessonView &v) { v.taskDone = true; }), "Forward", 0, nullptr}}},
     {"T059",
@@ -298,7 +314,9 @@ const struct {
       {on(Page::T059, [](LessonView &v) { v.exercise = 1, v.dialog = OpenDialog::File, v.confirmAvailable = true; }),
        "SaveConfirm", 3, "ButtonSave"},
       {on(Page::T059, [](LessonView &v) { v.exercise = 2, v.dialog = OpenDialog::Print; }), "PrintDialog", 4,
-       "Print", true},
+       kPrintButton, true},
+      {on(Page::T059, [](LessonView &v) { v.exercise = 2, v.dialog = OpenDialog::PrintError; }), "T059PrintError", 0,
+       nullptr, true},
       {on(Page::T059, [](LessonView &v) { v.exercise = 2; }), "T059Close", 5, "X"}}},
 };
 
@@ -389,7 +407,7 @@ TEST(NextStep, EachHintFollowsTheInstructionsInEveryPack)
                 }
                 if (!row.word)
                     continue;
-                const QString word = spokenWord(words, row.word);
+                const QString word = row.word == kPrintButton ? printButtonWord(pack) : spokenWord(words, row.word);
                 const QString said = row.step == 0 ? in.all : in.steps.value(row.step);
                 EXPECT_TRUE(namesWord(said, word)) << "the instructions do not name " << word.toStdString();
                 EXPECT_TRUE(namesWord(hint, word))

@@ -232,6 +232,36 @@ TEST(TitlePage, CountsDownThirtySecondsThenStartsTheFirstLesson)
     EXPECT_FALSE(m.aEnter->isEnabled());
 }
 
+// The line with one second left has words of its own ("1 second"); a pack
+// that has no such line shows the other one then too.
+TEST(TitlePage, OneSecondLeftHasALineOfItsOwn)
+{
+    const QByteArray seconds = "[LABELS]\r\nlbT001Time=%d seconds left\r\n";
+    const struct {
+        const char *name;
+        QByteArray labels;
+        QStringList lines;  // at 2, 1 and 0 seconds left
+    } cases[] = {
+        {"both lines", seconds + "lbT001Time1=%d second left\r\n",
+         {"2 seconds left", "1 second left", "0 seconds left"}},
+        {"no line for one second", seconds, {"2 seconds left", "1 seconds left", "0 seconds left"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CourseFixture f(c.labels);
+        f.start();
+        TfrmMain &m = f.main();
+        for (int i = 0; i < 27; ++i)
+            m.tmrTimerT001Timer();
+        QStringList lines;
+        for (int i = 0; i < 3; ++i) {
+            m.tmrTimerT001Timer();
+            lines << m.lbT001Time->text();
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(TitlePage, ACountdownLineThatDoesNotFitANumberIsShownAsItStands)
 {
     for (const char *format : {"Starting soon", "%s seconds", "%d of %d"}) {

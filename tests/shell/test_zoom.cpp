@@ -77,6 +77,34 @@ TEST(Zoom, FromTheProgressFileAndTheCommandLine)
     }
 }
 
+// Refused, the zoom falls back to a smaller one, or on a screen that holds
+// no larger course to the course's own size, which the learner is told as
+// such; a pack without that line says it as it says the smaller zoom.
+TEST(Zoom, TheRefusalSaysHowLargeTheCourseIsShown)
+{
+    const QByteArray tooLarge = "[LABELS]\r\nZoomTooLarge=Not %s times: %s. Shown %s times.\r\n";
+    const QByteArray notPossible = "ZoomNotPossible=Not %s times: %s. Shown at its normal size.\r\n";
+    const struct {
+        const char *name;
+        QByteArray labels;
+        double wanted;
+        QSize screen;  // at zoom 1
+        double shown;
+        const char *told;
+    } cases[] = {
+        {"a smaller zoom", tooLarge + notPossible, 2, {1024, 768}, 1.25, "Not 2 times: 512 x 384. Shown 1.25 times."},
+        {"no zoom", tooLarge + notPossible, 1.25, {800, 600}, 1, "Not 1.25 times: 640 x 480. Shown at its normal size."},
+        {"no zoom, the pack without the line", tooLarge, 1.5, {900, 700}, 1,
+         "Not 1.5 times: 600 x 466. Shown 1 times."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CourseFixture f(c.labels);
+        f.start();
+        EXPECT_EQ(f.main().zoomRefusal(c.wanted, c.screen, c.shown), QString::fromLatin1(c.told));
+    }
+}
+
 TEST(Zoom, CtrlPlusKeepsTheTypedTextAndIsRemembered)
 {
     ZoomReset reset;

@@ -291,3 +291,49 @@ TEST(CheckLanguage, ReportsInfoFilesTheProgramWouldNotRead)
     };
     EXPECT_EQ(run.lines, expected) << run.output.toStdString();
 }
+
+// A letter typed in an open menu chooses the item it underlines: two items
+// of one menu with the same letter are reported, in any case and script;
+// the same letter in two menus, or an ampersand ("&&"), is no clash.
+TEST(CheckLanguage, ReportsTwoItemsOfOneMenuWithTheSameAccessLetter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path() + QLatin1Char('/');
+    const QByteArray english = readFile(sourceDataDir() + QStringLiteral("QL2Eng.ini"));
+    writeFile(root + QStringLiteral("QL2Eng.ini"), english);
+    copyEnglishInfo(root + QStringLiteral("InfoXx1/"));
+
+    struct Case {
+        const char *what;
+        QList<QByteArray> lines;  // lines of the English pack replaced, by their key
+        QStringList expected;     // after "<file>:"
+    };
+    const Case cases[] = {
+        {"the Start menu", {"StartFind=&Print"},
+         {QStringLiteral("DESKTOP/StartFind: access letter P is also StartPrograms's, in the Start menu")}},
+        {"a word processor's menu", {"EditSelectAll=Select all &Copies"},
+         {QStringLiteral("DESKTOP/EditSelectAll: access letter C is also EditCopy's, in the Edit menu")}},
+        {"a window's menu, in lower case", {"SysClose=&move away"},
+         {QStringLiteral("DESKTOP/SysClose: access letter m is also SysMove's, in a window's own menu")}},
+        // "Настройка" and "найти" in windows-1251.
+        {"Cyrillic, in lower case",
+         {"Charset=204", "StartSettings=&\xcd\xe0\xf1\xf2\xf0\xee\xe9\xea\xe0", "StartFind=&\xed\xe0\xe9\xf2\xe8"},
+         {QStringLiteral("DESKTOP/StartFind: access letter н is also StartSettings's, in the Start menu")}},
+        {"the same letter in two menus", {"FileExit=&Undo it"}, {}},
+        {"an ampersand", {"StartFind=P&&Q &Find"}, {}},
+    };
+    const QString file = root + QStringLiteral("QL2Xx1.ini");
+    for (const Case &c : cases) {
+        QByteArray pack = english;
+        for (const QByteArray &line : c.lines)
+            pack = replaceLine(pack, line.left(line.indexOf('=') + 1), line);
+        writeFile(file, pack);
+        QStringList expected;
+        for (const QString &line : c.expected)
+            expected << file + QLatin1Char(':') + line;
+        const ToolRun run = runTool({file});
+        EXPECT_EQ(run.lines, expected) << c.what << "\n" << run.output.toStdString();
+        EXPECT_EQ(run.exitCode, expected.isEmpty() ? 0 : 1) << c.what;
+    }
+}

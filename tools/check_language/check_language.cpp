@@ -10,15 +10,18 @@
 #include "platform/rtf_reader.h"
 #include "platform/safe_format.h"
 #include "shell/desktop_pictures.h"
+#include "shell/start_menu.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -35,8 +38,9 @@ const char kUsage[] =
     "    section of a name counts; skipped when checking the reference);\n"
     "  - every hint of section HINTS that Quillan 2 shows is present, also in\n"
     "    the reference;\n"
-    "  - LABELS/lbT001Time takes one number (%d), LABELS/lbTopicComplete one\n"
-    "    text (%s);\n"
+    "  - LABELS/lbT001Time and lbT001Time1 take one number (%d),\n"
+    "    LABELS/lbTopicComplete one text (%s), LABELS/ZoomTooLarge three texts\n"
+    "    and LABELS/ZoomNotPossible two;\n"
     "  - no value of ACCESSIBILITY (what a screen reader calls the pictures,\n"
     "    the Start menu's rows and the pages without a name) is empty;\n"
     "  - LANGUAGE/Charset is a number, and every value, as Quillan 2 reads it\n"
@@ -51,7 +55,10 @@ const char kUsage[] =
     "    only bytes valid in the declared code page;\n"
     "  - the words of DESKTOP shown in a control of fixed size (the Start\n"
     "    button, the Open/Save dialog's labels, folder box, type box and\n"
-    "    buttons, the message boxes' buttons) fit it at the program's font.\n"
+    "    buttons, the message boxes' buttons) fit it at the program's font;\n"
+    "  - no two items of one menu (the Start menu, each of the word processor's\n"
+    "    menus, a window's own menu) have the same access letter (the one after\n"
+    "    '&'), upper and lower case being the same letter.\n"
     "\n"
     "Output: one line per problem, sorted:\n"
     "  <file>:<SECTION>/<key>: <message>   for a value of the language file\n"
@@ -125,6 +132,7 @@ private:
     void checkFormats();
     void checkAccessibleNames(const QList<Entry> &entries);
     void checkDesktopWords(const IniFile &ini);
+    void checkAccessLetters(const IniFile &ini);
     void checkInfo();
     void checkCredits(const QString &path, const QByteArray &bytes);
 
@@ -157,6 +165,7 @@ bool Checker::run(QString *error)
     checkFormats();
     checkAccessibleNames(entriesOf(ini));
     checkDesktopWords(ini);
+    checkAccessLetters(ini);
     checkInfo();
     return true;
 }
@@ -219,8 +228,10 @@ void Checker::checkFormats()
     };
     const FormatText texts[] = {
         {"LABELS", "lbT001Time", {FormatArg(0)}},
+        {"LABELS", "lbT001Time1", {FormatArg(0)}},
         {"LABELS", "lbTopicComplete", {FormatArg(QString())}},
         {"LABELS", "ZoomTooLarge", {FormatArg(QString()), FormatArg(QString()), FormatArg(QString())}},
+        {"LABELS", "ZoomNotPossible", {FormatArg(QString()), FormatArg(QString())}},
     };
     const IniFile ini(m_file);
     for (const FormatText &t : texts) {
@@ -249,6 +260,56 @@ void Checker::checkDesktopWords(const IniFile &ini)
 {
     for (const auto &[key, problem] : desktopWordsTooLong(DesktopWords(ini, m_cp)))
         keyProblem("DESKTOP", key, problem);
+}
+
+// The menus whose items have access letters, each by the desktop words of
+// its items, in order: the Start menu, the word processor's menus (as
+// frm_wordpad.cpp builds them) and a window's own menu (classic_window.cpp).
+struct Menu {
+    const char *name;
+    QList<const char *> words;
+};
+
+QList<Menu> menusWithAccessLetters()
+{
+    return {
+        {"the Start menu", QList<const char *>(std::begin(StartMenuWords), std::end(StartMenuWords))},
+        {"the File menu",
+         {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrint", "FilePrintPreview", "FilePageSetup",
+          "FileSend", "FileExit"}},
+        {"the Edit menu",
+         {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditPasteSpecial", "EditClear", "EditSelectAll",
+          "EditFind", "EditFindNext", "EditReplace", "EditLinks", "EditObjectProperties", "EditObject"}},
+        {"the View menu", {"ViewToolbar", "ViewFormatBar", "ViewRuler", "ViewStatusBar", "ViewOptions"}},
+        {"the Insert menu", {"InsertDateTime", "InsertObject"}},
+        {"the Format menu", {"FormatFont", "FormatBulletStyle", "FormatParagraph", "FormatTabs"}},
+        {"the Help menu", {"HelpTopics", "HelpAbout"}},
+        {"a window's own menu", {"SysRestore", "SysMove", "SysSize", "SysMinimize", "SysMaximize", "SysClose"}},
+    };
+}
+
+// A letter typed in an open menu chooses the item it underlines: two items
+// of one menu with the same letter leave the second out of reach. Upper and
+// lower case are the same key, in any script.
+void Checker::checkAccessLetters(const IniFile &ini)
+{
+    const DesktopWords words(ini, m_cp);
+    for (const Menu &menu : menusWithAccessLetters()) {
+        QHash<QChar, const char *> owner;
+        for (const char *key : menu.words) {
+            const QChar letter = accessLetter(words.text(key));
+            if (letter.isNull())
+                continue;
+            const QChar same = letter.toCaseFolded();
+            if (const char *first = owner.value(same)) {
+                keyProblem("DESKTOP", key,
+                           QStringLiteral("access letter %1 is also %2's, in %3")
+                               .arg(letter, QString::fromLatin1(first), QString::fromLatin1(menu.name)));
+            } else {
+                owner.insert(same, key);
+            }
+        }
+    }
 }
 
 void Checker::checkInfo()
