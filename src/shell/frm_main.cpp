@@ -323,6 +323,8 @@ void TfrmMain::layoutCourse()
         if (menu)
             placeStartMenu(menu);
     }
+    // The title picture stays in the middle of the page.
+    centreTitleLogo();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *)
