@@ -268,6 +268,10 @@ void fadeStep(benchmark::State &state)
 {
     TfrmMain &main = creditsShown();
     THarmFade *fade = main.hfFade1;
+    // The whole run at once, to time its batches (the page spreads them over
+    // half a second).
+    const int spread = fade->DissolveTime();
+    fade->setDissolveTime(0);
     for (auto _ : state) {
         fade->setPicFrom(main.picClip->GraphicColRow(1, 0));
         fade->setPicTo(main.picClip->GraphicColRow(2, 0));
@@ -275,9 +279,11 @@ void fadeStep(benchmark::State &state)
         const double s = seconds([&] { fade->Dissolve(); });
         state.SetIterationTime(s / std::max(fade->lastRunSteps(), 1));
     }
+    fade->setDissolveTime(spread);
 }
 
-// The credits page's tick: both panels dissolve to the next thumbnails.
+// The credits page's tick: the left panel's dissolve starts (its batches
+// follow frame by frame, the right panel's after them).
 void creditsTick(benchmark::State &state)
 {
     TfrmMain &main = creditsShown();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -74,6 +75,8 @@ THarmFade::THarmFade(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &THarmFade::showDueSteps);
     resize(75, 75);
     Reset();
 }
@@ -184,12 +187,21 @@ void THarmFade::Dissolve()
     HarmFade::planDissolve(qint64(m_display.width()) * m_display.height(), m_disolvRate);
 
     QPointer<THarmFade> self(this);
-    RunningFlag running(this, m_running);
     m_runSteps = 0;
     m_runRepaints = 0;
+    if (m_dissolveTime > 0) {
+        m_running = true;
+        OnBegin();
+        if (!self)
+            return;
+        m_pacedReturn = false;
+        beginPaced(dissolveSteps());
+        return;
+    }
+    RunningFlag running(this, m_running);
 
     OnBegin();
-    if (!self || !runDissolve())
+    if (!self || !runSteps(dissolveSteps()))
         return;
 
     if (m_autoReverse) {
@@ -198,7 +210,7 @@ void THarmFade::Dissolve()
         prepareReturn();
         bool alive = true;
         try {
-            alive = m_swapOnReverse ? runCrossFade() : runDissolve();
+            alive = runSteps(m_swapOnReverse ? crossFadeSteps() : dissolveSteps());
         } catch (...) {
             if (self)
                 Reset();
@@ -212,41 +224,104 @@ void THarmFade::Dissolve()
     OnEnd();
 }
 
-bool THarmFade::runDissolve()
+THarmFade::Steps THarmFade::dissolveSteps()
 {
     const QSize size = m_display.size();
     const HarmFade::DissolvePlan plan =
         HarmFade::planDissolve(qint64(size.width()) * size.height(), m_disolvRate);
-    const std::vector<HarmFade::PixelPos> order =
-        HarmFade::shuffledPixels(size.width(), size.height(), m_random);
+    auto order = std::make_shared<const std::vector<HarmFade::PixelPos>>(
+        HarmFade::shuffledPixels(size.width(), size.height(), m_random));
+    return {int(plan.repaints()), [this, plan, order](int b) {
+                const auto count = size_t(b < plan.fullBatches ? plan.batchSize : plan.remainder);
+                const std::span<const HarmFade::PixelPos> batch(order->data() + size_t(b) * size_t(plan.batchSize), count);
+                return HarmFade::copyPixels(m_target, m_display, batch);
+            }};
+}
 
-    std::span<const HarmFade::PixelPos> rest(order);
-    const qint64 batches = plan.repaints();
+THarmFade::Steps THarmFade::crossFadeSteps()
+{
+    m_start = m_display.copy();
+    return {m_blendRate + 1, [this, rate = m_blendRate](int e) {
+                return HarmFade::blendImages(m_start, m_target, m_display, HarmFade::blendWeight(e, rate));
+            }};
+}
+
+bool THarmFade::runSteps(const Steps &steps)
+{
     m_lastRepaint.reset();
-    for (qint64 b = 0; b < batches; ++b) {
-        const auto count = size_t(b < plan.fullBatches ? plan.batchSize : plan.remainder);
-        // The copy refuses when an event handled meanwhile resized the panel;
+    for (int i = 0; i < steps.count; ++i) {
+        // A step refuses when an event handled meanwhile resized the panel;
         // the run then ends with the panel showing its new reset state.
-        if (!HarmFade::copyPixels(m_target, m_display, rest.first(count)))
+        if (!steps.apply(i))
             break;
-        rest = rest.subspan(count);
-        if (!showStep(b == batches - 1))
+        if (!showStep(i == steps.count - 1))
             return false;
     }
     return true;
 }
 
-bool THarmFade::runCrossFade()
+void THarmFade::beginPaced(Steps steps)
 {
-    m_start = m_display.copy();
-    m_lastRepaint.reset();
-    for (int e = 0; e <= m_blendRate; ++e) {
-        if (!HarmFade::blendImages(m_start, m_target, m_display, HarmFade::blendWeight(e, m_blendRate)))
-            break;
-        if (!showStep(e == m_blendRate))
-            return false;
+    m_paced = std::move(steps);
+    m_pacedShown = 0;
+    m_pacedWaiting = false;
+    m_pacedStart = m_clock();
+    m_frameTimer.start(int(frameMs()));
+    showDueSteps();
+}
+
+void THarmFade::showDueSteps()
+{
+    if (!m_running || !m_paced.apply)
+        return;
+    const qint64 elapsed = m_clock() - m_pacedStart;
+    if (m_pacedWaiting) {
+        if (elapsed < qint64(m_swapDelay) * 1000)
+            return;
+        prepareReturn();
+        beginPaced(m_swapOnReverse ? crossFadeSteps() : dissolveSteps());
+        return;
     }
-    return true;
+    // The first step at once, the last when the time is up, evenly between.
+    const int due = int(std::clamp<qint64>(qint64(m_paced.count) * elapsed / std::max(m_dissolveTime, 1), 1, m_paced.count));
+    bool refused = false;
+    while (m_pacedShown < due && !refused) {
+        refused = !m_paced.apply(m_pacedShown);
+        ++m_pacedShown;
+        ++m_runSteps;
+    }
+    // Painted with the rest of the frame, once the GUI is back in its loop.
+    update();
+    ++m_runRepaints;
+    QPointer<THarmFade> self(this);
+    OnRepaint();
+    if (!self || (!refused && m_pacedShown < m_paced.count))
+        return;
+    if (!m_pacedReturn && m_autoReverse && !refused) {
+        m_pacedReturn = true;
+        if (m_swapDelay > 0) {
+            // The wait before the return run, without a frame in it.
+            m_pacedWaiting = true;
+            m_pacedStart = m_clock();
+            m_frameTimer.start(m_swapDelay * 1000);
+            return;
+        }
+        prepareReturn();
+        beginPaced(m_swapOnReverse ? crossFadeSteps() : dissolveSteps());
+        return;
+    }
+    endPaced();
+}
+
+void THarmFade::endPaced()
+{
+    m_frameTimer.stop();
+    m_paced = {};
+    if (m_pacedReturn)
+        Reset();
+    m_pacedReturn = false;
+    m_running = false;
+    OnEnd();
 }
 
 void THarmFade::prepareReturn()

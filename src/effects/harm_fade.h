@@ -5,25 +5,36 @@
 #include "platform/picture.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <functional>
 #include <optional>
 
 // The fade panel: a picture that changes into another with a random-pixel
 // dissolve. Every pixel of the new picture replaces the old one exactly once,
-// in a shuffled order, in equal batches, and each batch is shown at once:
-// the panel is repainted synchronously, except that a batch coming within one
+// in a shuffled order, in equal batches. Optionally it runs back to the first
+// picture afterwards, by the same dissolve or by a cross-fade in weighted
+// steps.
+//
+// By default a run happens inside Dissolve, each batch shown at once: the
+// panel is repainted synchronously, except that a batch coming within one
 // frame of the screen after the last repaint only marks the panel dirty (no
 // screen shows two pictures in one frame, and each repaint is a round trip to
-// the display server). The last batch is always repainted. Optionally it runs back to the first picture afterwards,
-// by the same dissolve or by a cross-fade in weighted steps.
+// the display server). The last batch is always repainted. With a
+// DissolveTime the batches are spread over the screen's frames for that long
+// instead, as the period desktops took about half a second for a dissolve:
+// Dissolve shows the first batch and returns, and each frame shows the
+// batches due by then, the GUI free between frames.
 //
 // The panel paints its whole rectangle itself from its display bitmap and
 // leaves mouse clicks and the keyboard to its parent. Colours are 0x00BBGGRR
 // values (see TPicture). Default size 75 x 75.
 //
-// The credits page uses it like this, every three seconds:
+// The credits page uses it like this, every three seconds (with a
+// DissolveTime, the next panel's dissolve starts from this one's OnEnd):
 //     fade->setPicFrom(fade->PicTo());
 //     fade->setPicTo(cell);
 //     fade->Dissolve();
@@ -103,13 +114,19 @@ public:
     int SwapDelay() const { return m_swapDelay; }
     void setSwapDelay(int seconds) { m_swapDelay = seconds; }
 
+    // The time a run (the dissolve, and the return run apart) is spread
+    // over, in milliseconds; 0 (default): at once, inside Dissolve. With a
+    // time, a return run waits SwapDelay seconds by a timer, not a sleep.
+    int DissolveTime() const { return m_dissolveTime; }
+    void setDissolveTime(int ms) { m_dissolveTime = std::max(ms, 0); }
+
     // Renders PicFrom into the display bitmap and PicTo into the target
     // bitmap, at the panel's size, requests a repaint and raises OnReset.
     void Reset();
 
     // Runs a full dissolve from PicFrom to PicTo and returns when it has
-    // finished; the panel then shows PicTo (or PicFrom again after a return
-    // run). Throws EHarmFade "DisolvRate cannot be > Width * Height!", before
+    // finished (with a DissolveTime: once the first batch is shown); the
+    // panel then shows PicTo (or PicFrom again after a return run). Throws EHarmFade "DisolvRate cannot be > Width * Height!", before
     // anything is drawn, when the panel has fewer pixels than DisolvRate.
     // A call made while a dissolve is running (from an event handled through
     // ProcessMsgs) does nothing.
@@ -121,6 +138,10 @@ public:
     // The clock that spaces the repaints of a run, in milliseconds; the
     // default is a monotonic clock. Tests stop it or move it on by hand.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+    // The handler of the frame timer of a run spread over DissolveTime:
+    // shows the steps due by the clock, and ends the run after its last.
+    void showDueSteps();
 
     // What the panel shows, and PicTo rendered at the panel's size.
     const QImage &displayImage() const { return m_display; }
@@ -140,10 +161,24 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    // Copies the target into the display batch by batch, in a fresh shuffled
-    // order. False when the panel was destroyed by an event handled meanwhile.
-    bool runDissolve();
-    bool runCrossFade();
+    // The steps of a run: each applies step i (0 .. count - 1) to the
+    // display bitmap and is false when it cannot (the panel was resized
+    // meanwhile). A dissolve's steps copy the target into the display batch
+    // by batch, in a fresh shuffled order; a cross-fade's blend the display
+    // as it is now into the target by weight.
+    struct Steps {
+        int count = 0;
+        std::function<bool(int)> apply;
+    };
+    Steps dissolveSteps();
+    Steps crossFadeSteps();
+    // Shows every step at once (see the class comment). False when the panel
+    // was destroyed by an event handled meanwhile.
+    bool runSteps(const Steps &steps);
+    // A run spread over DissolveTime: begins a part of it (the dissolve or
+    // the return run) on the frame timer, and ends the run.
+    void beginPaced(Steps steps);
+    void endPaced();
     // Swaps pictures and colours for a return run, forcing StretchToFit.
     void prepareReturn();
     // Shows a step (see the class comment; `last` always repaints), then
@@ -171,6 +206,14 @@ private:
     QImage m_start;
     bool m_reversed = false;
     bool m_savedStretch = true;
+
+    int m_dissolveTime = 0;
+    QTimer m_frameTimer;
+    Steps m_paced;          // the part of a run spread over DissolveTime
+    int m_pacedShown = 0;
+    qint64 m_pacedStart = 0;
+    bool m_pacedReturn = false;   // the return run, or the wait before it
+    bool m_pacedWaiting = false;  // SwapDelay before the return run
 
     HarmFade::RandomSource m_random;
     std::function<qint64()> m_clock;

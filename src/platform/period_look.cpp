@@ -2,15 +2,24 @@
 
 #include "platform/picture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -222,6 +231,113 @@ void updatePeriodFonts()
         g_bitmapFaceId = QFontDatabase::addApplicationFont(wineFontPath("ms_sans_serif.ttf"));
     else if (!bitmapFaceFits && g_bitmapFaceId >= 0 && QFontDatabase::removeApplicationFont(g_bitmapFaceId))
         g_bitmapFaceId = -1;
+}
+
+bool isDoubleStruck(const QFont &font)
+{
+    if (g_bitmapFaceId < 0 || !font.bold())
+        return false;
+    // Asked for bold, the toolkit would take a fallback face that has a bold
+    // (the bitmap face has none): what counts is the face of the regular.
+    static const QString family = QFontDatabase::applicationFontFamilies(g_bitmapFaceId).value(0);
+    QFont regular = font;
+    regular.setBold(false);
+    return QFontInfo(regular).family() == family;
+}
+
+namespace {
+
+// Marks a run of a document drawn twice: its format asks for the regular
+// weight (the first strike, the bitmap face's own glyphs) with a pixel of
+// spacing, and drawSecondStrikes adds the second.
+constexpr int kDoubleStruckProperty = QTextFormat::UserProperty + 0x2B0;
+
+}  // namespace
+
+void fitDoubleStruckRuns(QTextDocument *document)
+{
+    struct Change {
+        int from, to;
+        QTextCharFormat format;
+    };
+    QList<Change> changes;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            const bool struck = format.boolProperty(kDoubleStruckProperty);
+            QFont font = format.font().resolve(document->defaultFont());
+            if (struck)
+                font.setBold(true);
+            if (isDoubleStruck(font) == struck)
+                continue;
+            if (!struck) {
+                // The letter spacing, which the layout adds between glyphs,
+                // is the pixel more of each.
+                format.setFontWeight(QFont::Normal);
+                format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                format.setFontLetterSpacing(1);
+                format.setProperty(kDoubleStruckProperty, true);
+            } else {
+                format.setFontWeight(QFont::Bold);
+                format.clearProperty(QTextFormat::FontLetterSpacing);
+                format.clearProperty(QTextFormat::FontLetterSpacingType);
+                format.clearProperty(kDoubleStruckProperty);
+            }
+            changes.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    for (const Change &c : std::as_const(changes)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(c.from);
+        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(c.format);
+    }
+}
+
+void drawSecondStrikes(QPainter &painter, const QTextEdit *view, const QRect &clip)
+{
+    const QTextDocument *document = view->document();
+    const QTextCursor selection = view->textCursor();
+    const int selFrom = selection.selectionStart(), selTo = selection.selectionEnd();
+    const QPalette palette = view->palette();
+    const QPalette::ColorGroup group = view->hasFocus() ? QPalette::Active : QPalette::Inactive;
+    // The view's scrolled document, as the view paints it.
+    const QPoint offset(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+    const QRectF area = clip.translated(offset);
+    painter.save();
+    painter.translate(-offset);
+    painter.setClipRect(area);
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        QTextLayout *layout = b.layout();
+        if (!layout || !b.isVisible())
+            continue;
+        const QRectF bounds = document->documentLayout()->blockBoundingRect(b);
+        if (!bounds.adjusted(0, 0, 1, 0).intersects(area))
+            continue;
+        // One pixel right of the first strike.
+        const QPointF origin = layout->position() + QPointF(1, 0);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.boolProperty(kDoubleStruckProperty))
+                continue;
+            const QColor ink = format.foreground().style() != Qt::NoBrush ? format.foreground().color()
+                                                                          : palette.color(group, QPalette::Text);
+            const int from = fragment.position(), to = from + fragment.length();
+            // The fragment's parts before, in and after the selection.
+            const int cuts[] = {from, std::clamp(selFrom, from, to), std::clamp(selTo, from, to), to};
+            for (int i = 0; i < 3; ++i) {
+                if (cuts[i + 1] <= cuts[i])
+                    continue;
+                painter.setPen(i == 1 ? palette.color(group, QPalette::HighlightedText) : ink);
+                const QList<QGlyphRun> runs = layout->glyphRuns(cuts[i] - b.position(), cuts[i + 1] - cuts[i]);
+                for (const QGlyphRun &run : runs)
+                    painter.drawGlyphRun(origin, run);
+            }
+        }
+    }
+    painter.restore();
 }
 
 QPixmap crispPixmap(const QPixmap &picture)

@@ -9,6 +9,9 @@
 
 class QApplication;
 class QLabel;
+class QPainter;
+class QTextDocument;
+class QTextEdit;
 class QWidget;
 
 // The look of the classic desktop: the "Windows" widget style, the grey
@@ -36,6 +39,22 @@ QFont periodFont(const QString &family, int pixelHeight, bool bold = false);
 // and takes it away at any other scale, where Tahoma stands for it; for a
 // change of scale while the course runs.
 void updatePeriodFonts();
+
+// The bitmap face has no bold strike. The period desktop made it bold by
+// drawing each glyph twice, one pixel apart, each glyph one pixel wider; so
+// does the course where the face is drawn (at 1x). Whether a font's text is
+// made bold so: bold, and drawn in the bitmap face.
+bool isDoubleStruck(const QFont &font);
+// Makes the bold runs of a document that are double-struck now the bitmap
+// face's regular glyphs with a pixel more between each two (the first
+// strike), and the runs no longer drawn so (after a change of scale) bold
+// again: lines, caret and selection are laid out as the text is drawn. (The
+// toolkit itself would draw such bold in a fallback face that has a bold.)
+void fitDoubleStruckRuns(QTextDocument *document);
+// Draws the second strike of the double-struck runs that a text view shows
+// (the first is the toolkit's), over what the view has painted in its
+// viewport, in the colours the view gave each run (the selected ones too).
+void drawSecondStrikes(QPainter &painter, const QTextEdit *view, const QRect &clip);
 // A picture as the course shows it: each of its pixels N x N device pixels at
 // the whole scale N, copied, never smoothed (the toolkit would smooth a
 // picture it scales itself). At a fractional scale the copy at the whole

@@ -1,7 +1,10 @@
 #include "platform/rich_edit.h"
 
+#include "platform/period_look.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -89,4 +92,11 @@ int TRichEdit::LineCount() const
     if (doc->blockCount() > 1 && doc->lastBlock().length() <= 1)
         --lines;
     return lines;
+}
+
+void TRichView::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    drawSecondStrikes(painter, this, event->rect());
 }

@@ -48,3 +48,15 @@ private:
     QList<QKeySequence> m_commandKeys;
     bool m_newUndoStep = false;
 };
+
+// Rich text to read, the course's instructions: its bold in the bitmap face
+// is drawn as the period desktop drew it, twice one pixel apart (the
+// document's runs widened by fitDoubleStruckRuns).
+class TRichView : public QTextEdit {
+    Q_OBJECT
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

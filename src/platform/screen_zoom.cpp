@@ -102,11 +102,13 @@ void setCourseZoom(double zoom)
             w->setGeometry(g);
         // The window's own pixels change even where its place and size in
         // the course's pixels do not; so must its buffer, which the toolkit
-        // makes anew when it finds the buffer's size other than the window's:
-        // the buffer is emptied, and the next paint makes it at the new scale.
+        // sizes in the window's own pixels at the factor of the moment it is
+        // resized: it is resized to the window's size at the new factor. (An
+        // empty size is no way to ask for a new one: the X11 buffer takes it
+        // for 65535 x 65535 and asks the server for 17 GB of shared memory.)
         handle->setGeometry(g);
         if (QBackingStore *buffer = w->backingStore())
-            buffer->resize(QSize());
+            buffer->resize(g.size());
         // The window's widgets learn of the new scale, and the window is
         // painted again at it.
         QEvent changed(QEvent::ScreenChangeInternal);

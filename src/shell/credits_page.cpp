@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int Thumbnails = 24;
+constexpr int kDissolveMs = 500;
 
 }  // namespace
 
@@ -45,6 +46,9 @@ void TfrmMain::createCreditsPage()
         *fade = new THarmFade(Panel4);
         (*fade)->setObjectName(QString::fromLatin1(name));
         (*fade)->setGeometry(0, 4, 185, 138);
+        // Seen as a dissolve, as on the period desktops: its batches over
+        // the screen's frames for half a second, not all within one.
+        (*fade)->setDissolveTime(kDissolveMs);
     }
 
     pnCredits = new TSecretPanel(page);
@@ -135,6 +139,8 @@ void TfrmMain::EnterT003()
     FThumbnail = 0;
     tmrTimer->setInterval(3000);
     m_page.bind(tmrTimer->OnTimer, [this] { CreditsTimerTick(); });
+    // The right panel dissolves once the left one has.
+    m_page.bind(hfFade1->OnEnd, [this] { hfFade2->Dissolve(); });
     m_page.setEnabled(tmrTimer, true);
 }
 
@@ -142,12 +148,12 @@ void TfrmMain::CreditsTimerTick()
 {
     takeCreditsStrip(true);
     // The left panel goes forwards through the thumbnails, the right one
-    // backwards; the left one dissolves first.
+    // backwards; the left one dissolves first, the right one after it (from
+    // the left one's end).
     hfFade1->setPicFrom(hfFade1->PicTo());
     hfFade1->setPicTo(picClip->GraphicColRow(FThumbnail, 0));
-    hfFade1->Dissolve();
     hfFade2->setPicFrom(hfFade2->PicTo());
     hfFade2->setPicTo(picClip->GraphicColRow(Thumbnails - 1 - FThumbnail, 0));
-    hfFade2->Dissolve();
+    hfFade1->Dissolve();
     FThumbnail = FThumbnail + 1 > Thumbnails - 1 ? 0 : FThumbnail + 1;
 }

@@ -131,7 +131,7 @@ void TfrmMain::createControls()
     Panel2->setEnabled(false);  // the learner cannot click, select or scroll the instructions
     pnControl->setAlign(Panel2, Align::Client);
 
-    reMain = new QTextEdit(Panel2);
+    reMain = new TRichView(Panel2);
     reMain->setObjectName(QStringLiteral("reMain"));
     reMain->setReadOnly(true);
     reMain->setUndoRedoEnabled(false);
@@ -323,6 +323,8 @@ void TfrmMain::layoutCourse()
         if (menu)
             placeStartMenu(menu);
     }
+    // The title picture stays in the middle of the page.
+    centreTitleLogo();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *)

@@ -298,6 +298,7 @@ private:
     void layoutCourse();  // the panels and the word processor's limit in the window's size
     void createWindows();
     void createTitlePage(QWidget *page);
+    void centreTitleLogo();  // the title picture in the middle of the page, wherever the layout puts the page
     void FormCreate();
     QToolButton *createNavButton(const char *name, const char *icon);
     void createTaskbar();

@@ -9,6 +9,7 @@
 #include "platform/bounded_read.h"
 #include "platform/components.h"
 #include "platform/panel.h"
+#include "platform/period_look.h"
 #include "platform/quillan_application.h"
 #include "platform/rich_edit.h"
 #include "platform/rtf_reader.h"
@@ -189,6 +190,7 @@ void TfrmMain::LoadPageInfo(const QString &name)
             auto *doc = new QTextDocument(reMain);
             doc->setDefaultFont(reMain->font());
             if (loadRtf(file.bytes, *doc)) {
+                fitDoubleStruckRuns(doc);
                 QTextDocument *stale = kept.document;
                 kept = {file.bytes, doc};
                 reMain->setDocument(doc);

@@ -47,9 +47,15 @@ void TfrmMain::createTitlePage(QWidget *page)
     lbT001Time = transparentLabel(pnT001Logo, "lbT001Time", QRect(15, 336, 454, 13));
 }
 
+void TfrmMain::centreTitleLogo()
+{
+    if (pnT001Logo)
+        pnT001Logo->move((nbMain->width() - kLogoWidth) / 2, (nbMain->height() - kLogoHeight) / 2);
+}
+
 void TfrmMain::EnterT001()
 {
-    pnT001Logo->move((nbMain->width() - kLogoWidth) / 2, (nbMain->height() - kLogoHeight) / 2);
+    centreTitleLogo();
     FStep = kCountdownSeconds;
     FCountdownFormat = langText("LABELS", "lbT001Time", "%d");
     // "1 second", where the language's word changes with the number; a pack

@@ -8,6 +8,7 @@
 #include "platform/error_report.h"
 #include "platform/image_widget.h"
 #include "platform/ini_file.h"
+#include "platform/period_look.h"
 #include "platform/safe_format.h"
 #include "platform/screen_zoom.h"
 
@@ -150,11 +151,14 @@ void TfrmMain::applyZoom(double zoom)
     }
 
     setCourseZoom(zoom);
-    // The instructions are laid out again with the fonts of the new scale;
+    // The instructions are laid out again with the fonts of the new scale
+    // (their bold drawn twice in the bitmap face, at 1x, or by the toolkit);
     // the panel keeps its place in the page.
     for (const InfoDocument &kept : std::as_const(m_infoDocuments)) {
-        if (kept.document)
+        if (kept.document) {
+            fitDoubleStruckRuns(kept.document);
             kept.document->markContentsDirty(0, kept.document->characterCount());
+        }
     }
     // The window keeps the whole screen, which is now smaller in the course's
     // pixels: the panels are laid out anew (also where the size stayed).

@@ -426,4 +426,110 @@ TEST(HarmFade, StepsWithinOneFrameOfTheLastRepaintWaitForTheNext)
     }
 }
 
+// With a DissolveTime the batches are spread over the screen's frames for
+// that long: Dissolve shows the first and returns, and the frame timer's
+// handler shows those due by the clock, each frame painted from the event
+// loop. The credits panel: 126 batches (125 of 204 pixels, one of 30) over
+// half a second.
+TEST(HarmFade, ADissolveTimeSpreadsTheBatchesOverThatLong)
+{
+    QWidget page;
+    page.resize(200, 150);
+    auto *fade = new THarmFade(&page);
+    fade->resize(185, 138);
+    fade->setDissolveTime(500);
+    qint64 now = 1000;
+    fade->setClock([&] { return now; });
+    page.show();
+    QCoreApplication::processEvents();
+    const QImage to = pattern(185, 138, 9);
+    fade->setPicTo(to);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    fade->installEventFilter(&counter);
+    Recorder rec(*fade);
+    // How many pixels show the new picture.
+    const auto arrived = [&] {
+        int n = 0;
+        const QImage shown = rgb32(fade->displayImage());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                n += shown.pixel(x, y) == to.pixel(x, y);
+        return n;
+    };
+
+    fade->Dissolve();
+    // Back in the caller with the first batch, nothing painted yet.
+    EXPECT_TRUE(fade->running());
+    EXPECT_EQ(arrived(), 204);
+    EXPECT_EQ(counter.paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+
+    const struct {
+        qint64 at;  // ms after the start
+        int batches;
+    } frames[] = {{16, 4}, {125, 31}, {250, 63}, {251, 63}, {375, 94}, {499, 125}, {500, 126}};
+    for (const auto &f : frames) {
+        SCOPED_TRACE(f.at);
+        now = 1000 + f.at;
+        fade->showDueSteps();
+        EXPECT_EQ(arrived(), f.batches == 126 ? 185 * 138 : f.batches * 204);
+        EXPECT_EQ(fade->running(), f.batches < 126);
+        EXPECT_EQ(rec.count("end"), f.batches == 126 ? 1 : 0);
+    }
+    EXPECT_EQ(rec.count("begin"), 1);
+    EXPECT_EQ(fade->lastRunSteps(), 126);
+    EXPECT_EQ(rgb32(fade->displayImage()), to);
+    // Each frame is painted once the GUI is back in its loop, the last too.
+    counter.paints = 0;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(rgb32(fade->grab().toImage()), to);
+    // A frame after the end changes nothing.
+    now += 100;
+    fade->showDueSteps();
+    EXPECT_EQ(rec.count("end"), 1);
+}
+
+// A run spread over time waits SwapDelay by its timer, then runs back over
+// the same time; the end comes after the return run.
+TEST(HarmFade, ASpreadRunWaitsAndRunsBack)
+{
+    THarmFade fade;
+    fade.resize(12, 10);
+    fade.setDisolvRate(10);
+    fade.setBlendRate(4);
+    fade.setAutoReverse(true);
+    fade.setSwapDelay(1);
+    fade.setDissolveTime(500);
+    qint64 now = 0;
+    fade.setClock([&] { return now; });
+    const QImage first = pattern(12, 10, 21), second = pattern(12, 10, 142);
+    fade.setPicFrom(first);
+    fade.setPicTo(second);
+    Recorder rec(fade);
+
+    fade.Dissolve();
+    const struct {
+        qint64 at;
+        const QImage *shows;  // nullptr: between the two
+        bool running;
+    } frames[] = {{500, &second, true}, {1499, &second, true}, {1500, &second, true},
+                  {1750, nullptr, true}, {2000, &first, false}};
+    for (const auto &f : frames) {
+        SCOPED_TRACE(f.at);
+        now = f.at;
+        fade.showDueSteps();
+        if (f.shows)
+            EXPECT_EQ(rgb32(fade.displayImage()), *f.shows);
+        else
+            EXPECT_TRUE(rgb32(fade.displayImage()) != first && rgb32(fade.displayImage()) != second);
+        EXPECT_EQ(fade.running(), f.running);
+        EXPECT_EQ(rec.count("end"), f.running ? 0 : 1);
+    }
+    EXPECT_EQ(rgb32(fade.PicFrom().image()), first);
+    EXPECT_EQ(fade.lastRunSteps(), 10 + 5);
+}
+
 } // namespace

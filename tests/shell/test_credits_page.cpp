@@ -22,6 +22,32 @@ QImage shown(const THarmFade *fade)
     return fade->displayImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The panels' clock, moved on by hand.
+struct FadeClock {
+    explicit FadeClock(TfrmMain &m) : m(m)
+    {
+        for (THarmFade *fade : {m.hfFade1, m.hfFade2})
+            fade->setClock([this] { return now; });
+    }
+    // The frame at ms on from now.
+    void frameAfter(qint64 ms)
+    {
+        now += ms;
+        for (THarmFade *fade : {m.hfFade1, m.hfFade2})
+            fade->showDueSteps();
+    }
+    // A tick, with both dissolves through to their end: each takes half a
+    // second, the right one after the left.
+    void tick()
+    {
+        m.CreditsTimerTick();
+        frameAfter(500);
+        frameAfter(500);
+    }
+    TfrmMain &m;
+    qint64 now = 0;
+};
+
 TEST(CreditsPage, ThePanelsDissolveThroughTheThumbnailsInOppositeDirections)
 {
     CourseFixture f({}, progressWith(10));
@@ -38,10 +64,22 @@ TEST(CreditsPage, ThePanelsDissolveThroughTheThumbnailsInOppositeDirections)
     EXPECT_EQ(m.hfFade2->geometry(), QRect(525, 4, 185, 138));
 
     // Nothing changes until the first tick, which has the thumbnails (the
-    // page does not wait for the worker reading them).
+    // page does not wait for the worker reading them). The left panel
+    // dissolves over half a second, then the right one.
+    FadeClock clock(m);
     const QImage before = shown(m.hfFade1);
     m.CreditsTimerTick();
     ASSERT_EQ(m.picClip->CellCount(), 24);
+    EXPECT_TRUE(m.hfFade1->running());
+    EXPECT_FALSE(m.hfFade2->running());
+    clock.frameAfter(250);
+    EXPECT_TRUE(m.hfFade1->running());
+    clock.frameAfter(250);
+    EXPECT_FALSE(m.hfFade1->running());
+    EXPECT_EQ(shown(m.hfFade1), cell(m, 0));
+    EXPECT_TRUE(m.hfFade2->running());
+    clock.frameAfter(500);
+    EXPECT_FALSE(m.hfFade2->running());
     EXPECT_NE(before, cell(m, 0));
 
     const struct {
@@ -52,7 +90,7 @@ TEST(CreditsPage, ThePanelsDissolveThroughTheThumbnailsInOppositeDirections)
     int ticks = 1;
     for (const auto &c : checkpoints) {
         while (ticks < c.ticks) {
-            m.CreditsTimerTick();
+            clock.tick();
             ++ticks;
         }
         SCOPED_TRACE(ticks);
@@ -75,7 +113,7 @@ TEST(CreditsPage, AMissingCreditsFileLeavesTheTextBlankAndThePicturesRunning)
     EXPECT_TRUE(f.errors.isEmpty());
     EXPECT_TRUE(m.pnCredits->Active());
     EXPECT_TRUE(m.tmrTimer->enabled());
-    m.CreditsTimerTick();
+    FadeClock(m).tick();
     EXPECT_EQ(shown(m.hfFade1), cell(m, 0));
 }
 

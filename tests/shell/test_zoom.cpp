@@ -5,17 +5,22 @@
 #include "lessons/frm_opn_dlg.h"
 #include "lessons/frm_wordpad.h"
 #include "lessons/hints.h"
+#include "platform/panel.h"
 #include "platform/rich_edit.h"
 #include "platform/screen_zoom.h"
 #include "shell/frm_main.h"
 #include "shell/pages.h"
 #include "support/course_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBackingStore>
+#include <QFile>
+#include <QTextBlock>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -202,6 +207,143 @@ TEST(Zoom, AWindowOfItsOwnIsPaintedWhole)
     const auto *buffer = dynamic_cast<QImage *>(w.backingStore()->handle()->paintDevice());
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->size(), QSize(300, 180));
+}
+
+// The buffer is resized to the window's size at the new scale when the zoom
+// changes, never to an empty size (which the X11 buffer takes for 65535 x
+// 65535 and asks the server 17 GB of shared memory for): before any paint,
+// the buffer already has the window's size in the screen's pixels.
+TEST(Zoom, TheBufferIsResizedToTheWindowsSize)
+{
+    ZoomReset reset;
+    QWidget w;
+    w.setGeometry(100, 80, 200, 120);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const double zoom : {1.5, 1.25, 1.0}) {
+        SCOPED_TRACE(zoom);
+        setCourseZoom(zoom);
+        EXPECT_EQ(w.backingStore()->size(), w.size());
+        const auto *buffer = dynamic_cast<QImage *>(w.backingStore()->handle()->paintDevice());
+        ASSERT_NE(buffer, nullptr);
+        EXPECT_EQ(buffer->size(), w.windowHandle()->handle()->geometry().size());
+        EXPECT_EQ(buffer->size(), QSize(qRound(200 * zoom), qRound(120 * zoom)));
+    }
+}
+
+// The title picture stands in the middle of the page after a live change of
+// the zoom, as it does when the course starts at that zoom.
+TEST(Zoom, TheTitlePictureStaysCentred)
+{
+    ZoomReset reset;
+    const auto logoAt = [](TfrmMain &m) { return m.pnT001Logo->geometry(); };
+    QRect fresh[2];
+    for (int i = 0; i < 2; ++i) {
+        CourseFixture f(QByteArray(), progressWith(1) + (i ? "[OPTIONS]\r\nZoom=1.25\r\n" : "[OPTIONS]\r\nZoom=1\r\n"));
+        f.start();
+        ASSERT_EQ(f.main().currentPage(), Page::T001);
+        fresh[i] = logoAt(f.main());
+    }
+    ASSERT_NE(fresh[0], fresh[1]);  // the page is smaller at 1.25 in the course's pixels
+
+    CourseFixture f({}, progressWith(1));
+    f.start();
+    TfrmMain &m = f.main();
+    ASSERT_EQ(logoAt(m), fresh[0]);
+    QTest::keyClick(&m, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(courseZoom(), 1.25);
+    EXPECT_EQ(logoAt(m), fresh[1]);
+    QTest::keyClick(&m, Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_EQ(courseZoom(), 1);
+    EXPECT_EQ(logoAt(m), fresh[0]);
+}
+
+// The bitmap face has no bold strike: at 1x the instructions' bold words in
+// it are drawn as the period desktop drew them, each glyph twice one pixel
+// apart and one pixel wider; at any other zoom the toolkit's bold stands as
+// it is. Each case is a word in a line of its own, regular then bold.
+TEST(Zoom, BoldInTheBitmapFaceIsDoubleStruckAt1x)
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")))
+        GTEST_SKIP() << "no bitmap face (fonts-wine)";
+    ZoomReset reset;
+    CourseFixture f;
+    const QStringList words = {QStringLiteral("l"), QStringLiteral("Start"), QStringLiteral("Forward")};
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}";
+    for (const QString &w : words)
+        rtf += "\\pard\\plain\\f0\\fs16 " + w.toLatin1() + "\\par\\pard\\plain\\f0\\fs16\\b " + w.toLatin1() + "\\par";
+    writeFile(f.infoDir() + QStringLiteral("T051.rtf"), rtf + "}");
+    f.start();
+    f.goTo(Page::T051);
+    TfrmMain &m = f.main();
+    QTextEdit *panel = m.reMain;
+    QTextDocument *doc = panel->document();
+    ASSERT_GE(doc->blockCount(), 2 * words.size());
+
+    // The dark pixels of a block's line, relative to the block's place, in
+    // the view's own pixels (one each at 1x).
+    const auto inkOf = [&](int block) {
+        const QImage shot = panel->viewport()->grab().toImage();
+        const QRect r = doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(block)).toAlignedRect();
+        QSet<QPair<int, int>> ink;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x < shot.width(); ++x) {
+                if (qGray(shot.pixel(x, y)) < 96)
+                    ink.insert({x - r.left(), y - r.top()});
+            }
+        }
+        return ink;
+    };
+    // Where the caret stands after a block's word.
+    const auto caretAfter = [&](int block) {
+        QTextCursor c(doc->findBlockByNumber(block));
+        c.movePosition(QTextCursor::EndOfBlock);
+        panel->setTextCursor(c);
+        return panel->cursorRect().x();
+    };
+    const auto rightmost = [](const QSet<QPair<int, int>> &ink) {
+        int x = -1;
+        for (const auto &p : ink)
+            x = std::max(x, p.first);
+        return x;
+    };
+
+    for (const double zoom : {1.0, 1.25, 1.0}) {
+        SCOPED_TRACE(zoom);
+        if (zoom != courseZoom())
+            QTest::keyClick(&m, zoom > courseZoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        ASSERT_EQ(courseZoom(), zoom);
+        QApplication::processEvents();
+        for (int i = 0; i < words.size(); ++i) {
+            SCOPED_TRACE(words[i].toStdString());
+            const int n = int(words[i].size());
+            const int widening = caretAfter(2 * i + 1) - caretAfter(2 * i);
+            if (zoom != 1) {
+                // The toolkit's own bold, laid out as it lays it out.
+                QFont bold = panel->font();
+                bold.setBold(true);
+                QFont regular = panel->font();
+                EXPECT_EQ(widening, QFontMetrics(bold, panel).horizontalAdvance(words[i])
+                                        - QFontMetrics(regular, panel).horizontalAdvance(words[i]));
+                continue;
+            }
+            // A pixel more per glyph, for the caret and the selection too.
+            EXPECT_EQ(widening, n);
+            const auto regular = inkOf(2 * i), bold = inkOf(2 * i + 1);
+            ASSERT_FALSE(regular.isEmpty());
+            EXPECT_GT(bold.size(), regular.size());
+            // The second strike ends a pixel right of the first, which the
+            // spacing put n - 1 pixels further.
+            EXPECT_EQ(rightmost(bold), rightmost(regular) + n);
+            if (n == 1) {
+                // One glyph: its pixels and each one's right neighbour.
+                QSet<QPair<int, int>> twice = regular;
+                for (const auto &p : regular)
+                    twice.insert({p.first + 1, p.second});
+                EXPECT_EQ(bold, twice);
+            }
+        }
+    }
 }
 
 }  // namespace
