@@ -156,6 +156,10 @@ void TfrmMain::applyZoom(double zoom)
     // the panel keeps its place in the page.
     for (const InfoDocument &kept : std::as_const(m_infoDocuments)) {
         if (kept.document) {
+            // Each run keeps the font it was given, with the face the
+            // toolkit found for it then; the bitmap face has come or gone
+            // since, so each run looks its face up anew.
+            kept.document->setDefaultFont(kept.document->defaultFont());
             fitDoubleStruckRuns(kept.document);
             kept.document->markContentsDirty(0, kept.document->characterCount());
         }

@@ -17,8 +17,10 @@
 #include <QBackingStore>
 #include <QFile>
 #include <QTextBlock>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
@@ -314,6 +316,18 @@ TEST(Zoom, BoldInTheBitmapFaceIsDoubleStruckAt1x)
             QTest::keyClick(&m, zoom > courseZoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
         ASSERT_EQ(courseZoom(), zoom);
         QApplication::processEvents();
+        // The faces the lines are drawn in: the bitmap face only at 1x, every
+        // line of it, as at a fresh start (a font the panel looked up at the
+        // last zoom must not outlive it).
+        for (int b = 0; b < 2 * words.size(); ++b) {
+            SCOPED_TRACE(b);
+            const QTextBlock block = doc->findBlockByNumber(b);
+            doc->documentLayout()->blockBoundingRect(block);  // laid out now
+            const QList<QGlyphRun> runs = block.layout()->lineAt(0).glyphRuns();
+            ASSERT_FALSE(runs.isEmpty());
+            for (const QGlyphRun &run : runs)
+                EXPECT_EQ(run.rawFont().familyName() == QLatin1String("MS Sans Serif"), zoom == 1) << run.rawFont().familyName().toStdString();
+        }
         for (int i = 0; i < words.size(); ++i) {
             SCOPED_TRACE(words[i].toStdString());
             const int n = int(words[i].size());
