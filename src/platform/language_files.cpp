@@ -45,7 +45,7 @@ QString languageDisplayName(const QString &path)
 
 std::optional<QString> languageFileProblem(const QString &path)
 {
-    const IniFile ini(path, ReadLimit::LanguageFile);
+    const IniFile ini(path, ReadLimit::LanguageFile, IniFile::Reading::Once);
     const ReadStatus status = ini.readStatus();
     if (status == ReadStatus::Missing)
         return std::nullopt;
