@@ -258,9 +258,15 @@ public:
 void installDesktopKeyNames()
 {
     static KeyNames *names = nullptr;
-    if (!names && QCoreApplication::instance()) {
+    if (!QCoreApplication::instance())
+        return;
+    if (!names) {
         names = new KeyNames;
         names->setParent(QCoreApplication::instance());
-        QCoreApplication::installTranslator(names);
+    } else {
+        QCoreApplication::removeTranslator(names);
     }
+    // The translator installed last is asked first: the key names stay the
+    // desktop's words over the toolkit's translations ("Strg").
+    QCoreApplication::installTranslator(names);
 }

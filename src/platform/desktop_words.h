@@ -61,6 +61,6 @@ void setDesktopWords(DesktopWords words);
 // desktopWords().text(key).
 QString desktopWord(QByteArrayView key);
 // Makes the key names of the shortcuts Qt shows in menus ("Ctrl+N") the
-// desktop words KeyCtrl, KeyAlt, KeyShift, KeyDel and KeyEnter (once per
-// application).
+// desktop words KeyCtrl, KeyAlt, KeyShift, KeyDel and KeyEnter, also over
+// translations of the toolkit's installed before.
 void installDesktopKeyNames();

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
 
 QString programDirectory()
 {
@@ -41,6 +45,38 @@ QString languageDisplayName(const QString &path)
     const IniFile ini(path, ReadLimit::LanguageFile);
     const CodePage cp = CodePage::forCharset(ini.readInteger("LANGUAGE", "Charset", 1));
     return cp.decode(ini.readString("LANGUAGE", "Name", ""));
+}
+
+std::optional<QLocale> languageLocale(const QString &path)
+{
+    const QString name =
+        QString::fromLatin1(IniFile(path, ReadLimit::LanguageFile).readString("LANGUAGE", "Locale", ""));
+    const QLocale locale(name);
+    // QLocale turns a name it does not know into the C locale.
+    if (name.isEmpty() || locale.language() == QLocale::C)
+        return std::nullopt;
+    return locale;
+}
+
+bool useToolkitLanguage(const std::optional<QLocale> &locale)
+{
+    static const QLocale systemLocale;  // the default before the first call
+    static QTranslator *translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    QLocale::setDefault(locale.value_or(systemLocale));
+    if (!locale || locale->language() == QLocale::English)
+        return false;
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(*locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    translator = loaded.release();
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 std::optional<QString> languageFileProblem(const QString &path)
