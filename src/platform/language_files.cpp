@@ -42,7 +42,11 @@ QStringList findLanguageFiles(const QString &dir)
 
 QString languageDisplayName(const QString &path)
 {
-    const IniFile ini(path, ReadLimit::LanguageFile);
+    ReadResult file = readBoundedFile(path, ReadLimit::LanguageFile);
+    if (!file.ok() && file.status != ReadStatus::Missing)
+        return QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(),
+                                             readProblem(file.status, ReadLimit::LanguageFile));
+    const IniText ini(std::move(file.bytes));
     const CodePage cp = CodePage::forCharset(ini.readInteger("LANGUAGE", "Charset", 1));
     return cp.decode(ini.readString("LANGUAGE", "Name", ""));
 }
@@ -86,7 +90,7 @@ std::optional<QString> languageFileProblem(const QString &path)
     if (status == ReadStatus::Missing)
         return std::nullopt;
     if (status != ReadStatus::Ok)
-        return unableToReadMessage(path);
+        return unableToReadMessage(path, readProblem(status, ReadLimit::LanguageFile));
     for (const QByteArray &section : ini.sections()) {
         if (section.compare("LANGUAGE", Qt::CaseInsensitive) == 0)
             return std::nullopt;

@@ -21,7 +21,9 @@ QString withForwardSlashes(QString path);
 QStringList findLanguageFiles(const QString &dir);
 
 // "LANGUAGE"/"Name" of a language file, decoded in the file's own character
-// set; empty when the file, the section or the key is missing.
+// set; empty when the file, the section or the key is missing. A file that
+// is there but is not read (see readBoundedFile) gives its file name and why:
+// "QL2Big.ini (larger than 1 MiB)", never an empty row of the list.
 QString languageDisplayName(const QString &path);
 
 // The language a language file is written in, from "LANGUAGE"/"Locale"
@@ -40,8 +42,8 @@ std::optional<QLocale> languageLocale(const QString &path);
 bool useToolkitLanguage(const std::optional<QLocale> &locale);
 
 // Why the file cannot serve as the course's language file, for the learner:
-// "Unable to read <file>" for one that is there but is not read (not a
-// regular file, over the read limit), "<file> is not a language file ..." for
+// "Unable to read <file>: <why>" for one that is there but is not read ("not
+// a regular file", "larger than 1 MiB"), "<file> is not a language file ..." for
 // one without a [LANGUAGE] section (random bytes, another program's file).
 // nullopt for a usable file, and for a missing one: the course runs on its
 // fallback texts then.

@@ -220,6 +220,29 @@ TEST_F(StartupTest, AFileThatIsNoLanguageFileIsNamedAndTheChoiceAskedAgain)
     setErrorReporter({});
 }
 
+// A pack over the read limit is no blank row of the list: it shows by its
+// file name and why, and choosing it names the reason and asks again.
+TEST_F(StartupTest, APackOverTheReadLimitIsListedWithItsReasonAndRefused)
+{
+    language("QL2Big.ini", "[LANGUAGE]\nName=Big\n;" + QByteArray(1 << 20, ' '));
+    language("QL2Eng.ini", "[LANGUAGE]\nName=English\n");
+    QStringList errors;
+    setErrorReporter([&](const QString &message) { errors << message; });
+    QStringList rows;
+    ModalAnswerer answer([&](QWidget *w) {
+        const QListWidget *list = languageList(w);
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        pressKey(w, Qt::Key_Return);  // English, chosen at first
+    });
+    Program program(dir(), {QStringLiteral("QL2Big.ini")});
+    ASSERT_TRUE(program.start());
+    setErrorReporter({});
+    EXPECT_EQ(errors, QStringList{"Unable to read " + dir() + "QL2Big.ini: larger than 1 MiB"});
+    EXPECT_EQ(rows, (QStringList{"QL2Big.ini (larger than 1 MiB)", "English"}));
+    EXPECT_EQ(program.frmMain()->langFile().path(), dir() + "QL2Eng.ini");
+}
+
 // The toolkit's own words (the print dialog, the standard buttons) follow the
 // pack's language, and its locale is the application's; the key names of
 // menus stay the pack's desktop words over the toolkit's translations.
