@@ -14,7 +14,7 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-base-private-dev libgl-dev libgtest-
             xvfb libxtst-dev tesseract-ocr tesseract-ocr-eng \
             xfwm4 tint2 sway wtype grim qt6-wayland \
             dbus-daemon at-spi2-core libatspi2.0-dev pkg-config orca speech-dispatcher openbox \
-            desktop-file-utils appstream man-db
+            desktop-file-utils appstream man-db qt6-translations-l10n
 # What `make package` needs besides: the package's library dependencies come
 # from dpkg-shlibdeps (dpkg-dev, which finds the programs with file), and
 # lintian checks the package.

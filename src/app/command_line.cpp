@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 #ifndef QUILLAN_VERSION
 #error "the build passes the program's version as QUILLAN_VERSION"
 #endif
@@ -16,20 +18,23 @@ const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version"
                                   QStringLiteral("Show the version and exit."));
 const QCommandLineOption kHintDelay(
     QStringLiteral("hint-delay"),
-    QStringLiteral("Show a learner who has been stuck on a lesson for this many\n"
-                   "seconds where to click next (default 40, or HintDelay in the\n"
+    QStringLiteral("Show a learner who has been stuck on a lesson for this many "
+                   "seconds where to click next (default 40, or HintDelay in the "
                    "[OPTIONS] section of the progress file); 0 turns hints off."),
     QStringLiteral("seconds"));
 
 const QCommandLineOption kZoom(
     QStringLiteral("zoom"),
-    QStringLiteral("Draw the whole course this many times larger, for eyes that\n"
-                   "need large print: a number from 1 to 4 (1.25, 1.5, 2 ...), or\n"
-                   "\"fit\" for as large as the screen allows (default 1, or Zoom\n"
-                   "in the [OPTIONS] section of the progress file). In the course,\n"
+    QStringLiteral("Draw the whole course this many times larger, for eyes that "
+                   "need large print: a number from 1 to 4 (1.25, 1.5, 2 ...), or "
+                   "\"fit\" for as large as the screen allows (default 1, or Zoom "
+                   "in the [OPTIONS] section of the progress file). In the course, "
                    "Ctrl+Plus and Ctrl+Minus change it."),
     QStringLiteral("factor"));
 
+// The descriptions are single paragraphs: the parser breaks them into lines
+// of at most 79 columns between words, each indented under the first.
+//
 // The parser knows nothing but our own options: the command line is read
 // before the toolkit starts, so that --help and --version work without a
 // display (over a remote shell, in a script).
@@ -44,7 +49,7 @@ void describe(QCommandLineParser &parser)
     parser.addOption(kZoom);
     parser.addPositionalArgument(
         QStringLiteral("language-file"),
-        QStringLiteral("The course's language, as the name of its language file\n"
+        QStringLiteral("The course's language, as the name of its language file "
                        "(QL2Eng.ini, QL2Rus.ini, ...). Without it, the course asks."),
         QStringLiteral("[language-file]"));
 }
@@ -58,7 +63,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine c;
     if (!parser.parse(arguments)) {
         c.action = CommandLine::Action::Error;
-        c.error = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        c.error = unknown.isEmpty() ? parser.errorText()
+                                    : QStringLiteral("Unknown option '%1'.").arg(echoed(unknown.first()));
     } else if (parser.isSet(kHelp)) {
         c.action = CommandLine::Action::Help;
     } else if (parser.isSet(kVersion)) {
@@ -67,11 +74,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         c.action = CommandLine::Action::Error;
         c.error = QStringLiteral("--hint-delay takes a whole number of seconds from 0 to %1, not \"%2\"")
                       .arg(MaxHintDelay)
-                      .arg(parser.value(kHintDelay));
+                      .arg(echoed(parser.value(kHintDelay)));
     } else if (parser.isSet(kZoom) && !parseZoom(parser.value(kZoom).toUtf8())) {
         c.action = CommandLine::Action::Error;
         c.error = QStringLiteral("--zoom takes \"fit\" or a number from 1 to 4 with at most two decimals, not \"%1\"")
-                      .arg(parser.value(kZoom));
+                      .arg(echoed(parser.value(kZoom)));
     } else {
         c.courseArguments = parser.positionalArguments();
         if (parser.isSet(kZoom))
@@ -80,6 +87,37 @@ CommandLine parseCommandLine(const QStringList &arguments)
             c.hintDelay = parseHintDelay(parser.value(kHintDelay).toUtf8());
     }
     return c;
+}
+
+QString echoed(const QString &value)
+{
+    constexpr qsizetype kMost = 40;
+    QString shown;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const qsizetype length = c.isHighSurrogate() && i + 1 < value.size() ? 2 : 1;
+        QString piece;
+        switch (c.unicode()) {
+        case '\n': piece = QStringLiteral("\\n"); break;
+        case '\r': piece = QStringLiteral("\\r"); break;
+        case '\t': piece = QStringLiteral("\\t"); break;
+        case '\\': piece = QStringLiteral("\\\\"); break;
+        default:
+            // C0 and C1 controls, DEL, the marks that turn the direction of
+            // what follows on a terminal line, and the line separators.
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+                piece = c.unicode() <= 0xff ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                            : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                piece = value.mid(i, length);  // a character shown whole or not at all
+        }
+        if (shown.size() + piece.size() > kMost)
+            return shown + QStringLiteral("...");
+        shown += piece;
+        i += length - 1;
+    }
+    return shown;
 }
 
 QString usageText()

@@ -29,6 +29,13 @@ struct CommandLine {
 // arguments are the whole command line, the program's own name first.
 CommandLine parseCommandLine(const QStringList &arguments);
 
+// A value from the command line as an error message shows it: line breaks,
+// tabs, escape and every other control or format character written as an
+// escape ("\n", "\t", "\x1b", "\u202e") and a backslash doubled, so nothing
+// a terminal acts on comes through; cut short with "..." after at most 40
+// characters of that.
+QString echoed(const QString &value);
+
 // "Usage: quillan2 [options] [language-file]" and the options, for --help
 // and after an error.
 QString usageText();

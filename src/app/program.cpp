@@ -53,6 +53,10 @@ bool Program::start()
             return false;
     }
 
+    // The toolkit's own words (the print dialog, the context menus) in the
+    // language of the course, before any window is made.
+    useToolkitLanguage(languageLocale(chosen));
+
     // The main window, and with it the contents dialog, the word processor,
     // the Open dialog and the message box.
     m_main = std::make_unique<TfrmMain>(chosen, m_programDir);

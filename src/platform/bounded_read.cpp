@@ -83,7 +83,25 @@ ReadResult readBoundedFile(const QString &path, qint64 limit)
     return {ReadStatus::Ok, bytes};
 }
 
-QString unableToReadMessage(const QString &path)
+QString readProblem(ReadStatus status, qint64 limit)
 {
-    return QStringLiteral("Unable to read %1").arg(path);
+    switch (status) {
+    case ReadStatus::Ok:
+    case ReadStatus::Missing:
+        return {};
+    case ReadStatus::NotRegular:
+        return QStringLiteral("not a regular file");
+    case ReadStatus::TooLarge:
+        return limit % (1 << 20) == 0 ? QStringLiteral("larger than %1 MiB").arg(limit >> 20)
+                                      : QStringLiteral("larger than %1 bytes").arg(limit);
+    case ReadStatus::Failed:
+        break;
+    }
+    return QStringLiteral("refused by the system");
+}
+
+QString unableToReadMessage(const QString &path, const QString &reason)
+{
+    const QString message = QStringLiteral("Unable to read %1").arg(path);
+    return reason.isEmpty() ? message : message + QStringLiteral(": ") + reason;
 }

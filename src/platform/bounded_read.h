@@ -35,6 +35,12 @@ struct ReadResult {
 // a writer, and an endless stream or a device is never read at all.
 ReadResult readBoundedFile(const QString &path, qint64 limit);
 
+// Why a read of at most limit bytes did not give the file, for the learner:
+// "larger than 1 MiB", "not a regular file", "refused by the system"; empty
+// for Ok and Missing.
+QString readProblem(ReadStatus status, qint64 limit);
+
 // The message for a file that is there but could not be read:
-// "Unable to read <file>".
-QString unableToReadMessage(const QString &path);
+// "Unable to read <file>", and the reason after a colon when one is given
+// ("Unable to read <file>: larger than 1 MiB").
+QString unableToReadMessage(const QString &path, const QString &reason = {});

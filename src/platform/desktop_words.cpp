@@ -148,26 +148,31 @@ const QList<DesktopWords::Entry> &DesktopWords::english()
     return entries;
 }
 
-DesktopWords::DesktopWords(const IniFile &languageFile, const CodePage &codePage)
+DesktopWords::DesktopWords()
 {
+    for (const Entry &e : english())
+        m_words.insert(QByteArray(e.key), QString::fromUtf8(e.english));
+}
+
+DesktopWords::DesktopWords(const IniFile &languageFile, const CodePage &codePage) : DesktopWords()
+{
+    // One read of the file for every word. Keys are named without regard to
+    // case, and the first line of a key is the one that counts.
+    QHash<QByteArray, QByteArray> given;
+    for (const auto &[key, value] : languageFile.readSection("DESKTOP"))
+        given.insert(key.toLower(), value);
     for (const Entry &e : english()) {
-        // An empty word would leave a control blank: the English one is shown.
-        const std::optional<QByteArray> value = languageFile.value("DESKTOP", e.key);
-        if (value && !value->isEmpty())
-            m_words.insert(QByteArray(e.key), codePage.decode(*value));
+        // An empty word would leave a control blank: the English one stays.
+        const QByteArray value = given.value(QByteArray(e.key).toLower());
+        if (!value.isEmpty())
+            m_words.insert(QByteArray(e.key), codePage.decode(value));
     }
 }
 
 QString DesktopWords::text(QByteArrayView key) const
 {
     const auto found = m_words.constFind(key.toByteArray());
-    if (found != m_words.cend())
-        return *found;
-    for (const Entry &e : english()) {
-        if (key == e.key)
-            return QString::fromUtf8(e.english);
-    }
-    return QString::fromLatin1(key);
+    return found != m_words.cend() ? *found : QString::fromLatin1(key);
 }
 
 QString DesktopWords::plain(QByteArrayView key) const
@@ -253,9 +258,15 @@ public:
 void installDesktopKeyNames()
 {
     static KeyNames *names = nullptr;
-    if (!names && QCoreApplication::instance()) {
+    if (!QCoreApplication::instance())
+        return;
+    if (!names) {
         names = new KeyNames;
         names->setParent(QCoreApplication::instance());
-        QCoreApplication::installTranslator(names);
+    } else {
+        QCoreApplication::removeTranslator(names);
     }
+    // The translator installed last is asked first: the key names stay the
+    // desktop's words over the toolkit's translations ("Strg").
+    QCoreApplication::installTranslator(names);
 }

@@ -22,7 +22,9 @@ class IniFile;
 class DesktopWords {
 public:
     // The English words.
-    DesktopWords() = default;
+    DesktopWords();
+    // The file's words where it has them, read in one go: the course looks
+    // them up from memory.
     DesktopWords(const IniFile &languageFile, const CodePage &codePage);
 
     // The word of a key (one of english()'s); the English word when the file
@@ -43,7 +45,7 @@ public:
     static const QList<Entry> &english();
 
 private:
-    QHash<QByteArray, QString> m_words;  // only the words the file gives
+    QHash<QByteArray, QString> m_words;  // every key's word
 };
 
 // A text without its access-key marks: "Sh&ut Down..." -> "Shut Down...",
@@ -59,6 +61,6 @@ void setDesktopWords(DesktopWords words);
 // desktopWords().text(key).
 QString desktopWord(QByteArrayView key);
 // Makes the key names of the shortcuts Qt shows in menus ("Ctrl+N") the
-// desktop words KeyCtrl, KeyAlt, KeyShift, KeyDel and KeyEnter (once per
-// application).
+// desktop words KeyCtrl, KeyAlt, KeyShift, KeyDel and KeyEnter, also over
+// translations of the toolkit's installed before.
 void installDesktopKeyNames();

@@ -16,27 +16,38 @@ IniWriteError::IniWriteError(const QString &fileName)
 {
 }
 
-IniFile::IniFile(QString path, qint64 readLimit)
-    : m_path(std::move(path)), m_readLimit(readLimit)
+IniFile::IniFile(QString path, qint64 readLimit, Reading reading)
+    : m_path(std::move(path)), m_readLimit(readLimit), m_reading(reading)
 {
+}
+
+IniFile::Snapshot IniFile::snapshot() const
+{
+    if (m_kept)
+        return *m_kept;
+    ReadResult r = readBoundedFile(m_path, m_readLimit);
+    Snapshot read{r.status, IniText(std::move(r.bytes))};
+    if (m_reading == Reading::Once)
+        m_kept = read;
+    return read;
 }
 
 ReadStatus IniFile::readStatus() const
 {
-    return readBoundedFile(m_path, m_readLimit).status;
+    return snapshot().status;
 }
 
 IniText IniFile::load() const
 {
-    return IniText(readBoundedFile(m_path, m_readLimit).bytes);
+    return snapshot().text;
 }
 
 IniText IniFile::textForWrite() const
 {
-    ReadResult r = readBoundedFile(m_path, m_readLimit);
-    if (!r.ok() && r.status != ReadStatus::Missing)
+    Snapshot s = snapshot();
+    if (s.status != ReadStatus::Ok && s.status != ReadStatus::Missing)
         throw IniWriteError(m_path);
-    return IniText(std::move(r.bytes));
+    return std::move(s.text);
 }
 
 void IniFile::store(const IniText &text) const
@@ -51,6 +62,8 @@ void IniFile::store(const IniText &text) const
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
         || !file.commit())
         throw IniWriteError(m_path);
+    if (m_reading == Reading::Once)
+        m_kept = Snapshot{ReadStatus::Ok, text};
     // The rename is an entry of the folder: synced, it survives a power loss.
     const QByteArray dir = QFile::encodeName(info.absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

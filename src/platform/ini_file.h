@@ -26,7 +26,9 @@ private:
 // The classic profile-file service on a file: IniText's reading and writing
 // (see there for the syntax, the names and values it takes and what it
 // keeps), with the file read afresh on every call, so values are never
-// stale. A missing file reads as an empty text. Only a regular file up to the
+// stale; or, for a file the program only reads (the language file), read
+// once on the first call and every value looked up from memory after. A
+// missing file reads as an empty text. Only a regular file up to the
 // read limit is read (see readBoundedFile); any other reads as a missing
 // file, and readStatus() tells the two apart.
 //
@@ -38,7 +40,10 @@ private:
 // would be lost.
 class IniFile {
 public:
-    explicit IniFile(QString path, qint64 readLimit = ReadLimit::LanguageFile);
+    enum class Reading { EveryCall, Once };
+
+    explicit IniFile(QString path, qint64 readLimit = ReadLimit::LanguageFile,
+                     Reading reading = Reading::EveryCall);
 
     QString path() const { return m_path; }
 
@@ -78,6 +83,13 @@ public:
     static void removeStrayTemporaryFiles(const QString &path);
 
 private:
+    // One read of the file: its status, and its text (empty unless Ok).
+    struct Snapshot {
+        ReadStatus status = ReadStatus::Missing;
+        IniText text;
+    };
+    // The file as it is now, or as it was read first (Reading::Once).
+    Snapshot snapshot() const;
     // What the readers see: the file's text, or an empty one.
     IniText load() const;
     // What a write starts from; throws IniWriteError for a file that is
@@ -87,4 +99,6 @@ private:
 
     QString m_path;
     qint64 m_readLimit;
+    Reading m_reading;
+    mutable std::optional<Snapshot> m_kept;  // Reading::Once: the first read, with the writes since
 };

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
 
 QString programDirectory()
 {
@@ -38,19 +42,55 @@ QStringList findLanguageFiles(const QString &dir)
 
 QString languageDisplayName(const QString &path)
 {
-    const IniFile ini(path, ReadLimit::LanguageFile);
+    ReadResult file = readBoundedFile(path, ReadLimit::LanguageFile);
+    if (!file.ok() && file.status != ReadStatus::Missing)
+        return QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(),
+                                             readProblem(file.status, ReadLimit::LanguageFile));
+    const IniText ini(std::move(file.bytes));
     const CodePage cp = CodePage::forCharset(ini.readInteger("LANGUAGE", "Charset", 1));
     return cp.decode(ini.readString("LANGUAGE", "Name", ""));
 }
 
+std::optional<QLocale> languageLocale(const QString &path)
+{
+    const QString name =
+        QString::fromLatin1(IniFile(path, ReadLimit::LanguageFile).readString("LANGUAGE", "Locale", ""));
+    const QLocale locale(name);
+    // QLocale turns a name it does not know into the C locale.
+    if (name.isEmpty() || locale.language() == QLocale::C)
+        return std::nullopt;
+    return locale;
+}
+
+bool useToolkitLanguage(const std::optional<QLocale> &locale)
+{
+    static const QLocale systemLocale;  // the default before the first call
+    static QTranslator *translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    QLocale::setDefault(locale.value_or(systemLocale));
+    if (!locale || locale->language() == QLocale::English)
+        return false;
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(*locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    translator = loaded.release();
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 std::optional<QString> languageFileProblem(const QString &path)
 {
-    const IniFile ini(path, ReadLimit::LanguageFile);
+    const IniFile ini(path, ReadLimit::LanguageFile, IniFile::Reading::Once);
     const ReadStatus status = ini.readStatus();
     if (status == ReadStatus::Missing)
         return std::nullopt;
     if (status != ReadStatus::Ok)
-        return unableToReadMessage(path);
+        return unableToReadMessage(path, readProblem(status, ReadLimit::LanguageFile));
     for (const QByteArray &section : ini.sections()) {
         if (section.compare("LANGUAGE", Qt::CaseInsensitive) == 0)
             return std::nullopt;

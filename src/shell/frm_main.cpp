@@ -46,7 +46,9 @@ TfrmMain::TfrmMain(const QString &langFileName, const QString &programDir, QWidg
     setFont(periodFont(QStringLiteral("Tahoma"), 11));
     resize(794, 573);  // the designed size; the screen's size at first showing
     // The language comes first: the simulated desktop is built with its words.
-    FLangFile = std::make_unique<IniFile>(m_langFileName);
+    // The course only reads the file: it is read once, and every text is
+    // looked up from memory.
+    FLangFile = std::make_unique<IniFile>(m_langFileName, ReadLimit::LanguageFile, IniFile::Reading::Once);
     FCharset = FLangFile->readInteger("LANGUAGE", "Charset", 1);
     setDesktopWords(DesktopWords(*FLangFile, CodePage::forCharset(FCharset)));
     installDesktopKeyNames();

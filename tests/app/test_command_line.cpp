@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,67 @@ TEST(CommandLine, ZoomForOneRun)
         if (c.action == Action::Error) {
             EXPECT_TRUE(line.error.contains(QLatin1String("zoom"))) << line.error.toStdString();
         }
+    }
+}
+
+// --help is laid out in whole lines: no line is wider than a terminal of 80
+// columns, and a description goes on in a line below only with a word that
+// would not have fitted on the line above.
+TEST(CommandLine, HelpBreaksEachDescriptionOnlyWhereALineIsFull)
+{
+    constexpr int kWidth = 79;
+    const QStringList lines = usageText().split(QLatin1Char('\n'));
+    int continued = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_LE(line.size(), kWidth);
+        // A description's next line: deeper than the option names, no option.
+        const bool continuation = line.startsWith(QLatin1String("   ")) && !line.trimmed().startsWith(QLatin1Char('-'));
+        if (!continuation || i == 0)
+            continue;
+        ++continued;
+        const QString firstWord = line.trimmed().section(QLatin1Char(' '), 0, 0);
+        QString above = lines[i - 1];
+        above.remove(QRegularExpression(QStringLiteral("\\s+$")));
+        EXPECT_GT(above.size() + 1 + firstWord.size(), kWidth)
+            << "\"" << firstWord.toStdString() << "\" would have fitted after: " << above.toStdString();
+    }
+    EXPECT_GT(continued, 0) << "the long descriptions take more than one line";
+}
+
+// A rejected value is echoed short and with nothing a terminal acts on: an
+// escape sequence could clear the screen, set the window's title or hide
+// what follows.
+TEST(CommandLine, ARejectedValueIsEchoedShortAndHarmless)
+{
+    const QString longValue = QStringLiteral("9").repeated(500);
+    const struct {
+        const char *name;
+        QStringList args;
+        QString echo;  // as the message shows the value
+    } cases[] = {
+        {"escape sequence", {"--zoom", QStringLiteral("\x1b[2J\x1b[H")}, QStringLiteral("\\x1b[2J\\x1b[H")},
+        {"line break and tab", {"--zoom", QStringLiteral("2\nfit\t3\r")}, QStringLiteral("2\\nfit\\t3\\r")},
+        {"bell and DEL", {"--hint-delay", QStringLiteral("\a5\x7f")}, QStringLiteral("\\x075\\x7f")},
+        {"C1 control", {"--hint-delay", QString(QChar(0x9b)) + QStringLiteral("31m")}, QStringLiteral("\\x9b31m")},
+        {"right-to-left override", {"--zoom", QString(QChar(0x202e)) + QStringLiteral("2")}, QStringLiteral("\\u202e2")},
+        {"backslash", {"--zoom", QStringLiteral("\\x1b")}, QStringLiteral("\\\\x1b")},
+        {"long value", {"--zoom", longValue}, QStringLiteral("9").repeated(40) + QStringLiteral("...")},
+        {"long value of an escape", {"--hint-delay", QStringLiteral("\x1b").repeated(41)},
+         QStringLiteral("\\x1b").repeated(10) + QStringLiteral("...")},
+        {"unknown option", {QStringLiteral("--\x1b]0;owned\a")}, QStringLiteral("\\x1b]0;owned\\x07")},
+        {"just long enough", {"--zoom", QStringLiteral("x").repeated(40)}, QStringLiteral("x").repeated(40)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine line = parseCommandLine(QStringList{QStringLiteral("quillan2")} + c.args);
+        ASSERT_EQ(line.action, Action::Error);
+        EXPECT_TRUE(line.error.contains(c.echo)) << line.error.toStdString();
+        for (QChar ch : line.error)
+            EXPECT_FALSE(ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+                << "U+" << std::hex << int(ch.unicode());
+        EXPECT_LT(line.error.size(), 120) << line.error.toStdString();
     }
 }
 

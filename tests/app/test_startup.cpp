@@ -11,6 +11,9 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLocale>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -215,6 +218,66 @@ TEST_F(StartupTest, AFileThatIsNoLanguageFileIsNamedAndTheChoiceAskedAgain)
             EXPECT_EQ(program.frmMain(), nullptr);
     }
     setErrorReporter({});
+}
+
+// A pack over the read limit is no blank row of the list: it shows by its
+// file name and why, and choosing it names the reason and asks again.
+TEST_F(StartupTest, APackOverTheReadLimitIsListedWithItsReasonAndRefused)
+{
+    language("QL2Big.ini", "[LANGUAGE]\nName=Big\n;" + QByteArray(1 << 20, ' '));
+    language("QL2Eng.ini", "[LANGUAGE]\nName=English\n");
+    QStringList errors;
+    setErrorReporter([&](const QString &message) { errors << message; });
+    QStringList rows;
+    ModalAnswerer answer([&](QWidget *w) {
+        const QListWidget *list = languageList(w);
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        pressKey(w, Qt::Key_Return);  // English, chosen at first
+    });
+    Program program(dir(), {QStringLiteral("QL2Big.ini")});
+    ASSERT_TRUE(program.start());
+    setErrorReporter({});
+    EXPECT_EQ(errors, QStringList{"Unable to read " + dir() + "QL2Big.ini: larger than 1 MiB"});
+    EXPECT_EQ(rows, (QStringList{"QL2Big.ini (larger than 1 MiB)", "English"}));
+    EXPECT_EQ(program.frmMain()->langFile().path(), dir() + "QL2Eng.ini");
+}
+
+// The toolkit's own words (the print dialog, the standard buttons) follow the
+// pack's language, and its locale is the application's; the key names of
+// menus stay the pack's desktop words over the toolkit's translations.
+TEST_F(StartupTest, TheToolkitSpeaksThePacksLanguage)
+{
+    const struct {
+        const char *name;
+        const char *locale;  // LANGUAGE/Locale, or none
+        QString print;       // the print dialog's title
+        QString cancel;      // a standard Cancel button
+        QString localeName;  // the default locale; empty: the system's
+    } cases[] = {
+        {"German", "de_DE", QStringLiteral("Drucken"), QStringLiteral("Abbrechen"), QStringLiteral("de_DE")},
+        {"Russian", "ru_RU", QString::fromUtf8("Печать"), QString::fromUtf8("Отмена"), QStringLiteral("ru_RU")},
+        {"English", "en_US", QStringLiteral("Print"), QStringLiteral("Cancel"), QStringLiteral("en_US")},
+        // Qt ships no translations of its own for Esperanto.
+        {"Esperanto", "eo", QStringLiteral("Print"), QStringLiteral("Cancel"), QStringLiteral("eo_001")},
+        {"no locale named", nullptr, QStringLiteral("Print"), QStringLiteral("Cancel"), QString()},
+        {"a locale unknown", "xx_YY", QStringLiteral("Print"), QStringLiteral("Cancel"), QString()},
+    };
+    const QString systemLocale = QLocale::system().name();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray pack = "[LANGUAGE]\nName=Test\n";
+        if (c.locale)
+            pack += QByteArray("Locale=") + c.locale + "\n";
+        language("QL2Test.ini", pack);
+        Program program(dir(), {QStringLiteral("QL2Test.ini")});
+        ASSERT_TRUE(program.start());
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), c.print);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), c.cancel);
+        EXPECT_EQ(QLocale().name(), c.localeName.isEmpty() ? systemLocale : c.localeName);
+        EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+N"));
+    }
 }
 
 }  // namespace

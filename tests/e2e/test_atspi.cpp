@@ -96,60 +96,131 @@ Accessible applicationOf(pid_t pid)
     return nullptr;
 }
 
+// The application's locale for messages, as it answers the AT-SPI
+// Application interface's GetLocale; empty when it does not answer.
+std::string applicationLocale(AtspiAccessible *app)
+{
+    DBusMessage *call = dbus_message_new_method_call(app->parent.app->bus_name, "/org/a11y/atspi/accessible/root",
+                                                     "org.a11y.atspi.Application", "GetLocale");
+    const dbus_uint32_t type = ATSPI_LOCALE_TYPE_MESSAGES;
+    dbus_message_append_args(call, DBUS_TYPE_UINT32, &type, DBUS_TYPE_INVALID);
+    DBusMessage *reply = dbus_connection_send_with_reply_and_block(atspi_get_a11y_bus(), call, 5000, nullptr);
+    dbus_message_unref(call);
+    std::string locale;
+    const char *text = nullptr;
+    if (reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
+        locale = text;
+    if (reply)
+        dbus_message_unref(reply);
+    return locale;
+}
+
 bool executable(const QString &path)
 {
     return QFileInfo(path).isExecutable();
 }
 
+// The built program with a language pack, on a private session bus and an X
+// server of its own, with the toolkit's accessibility on; this process is
+// its screen reader, on the same bus. Nothing of the machine's own desktop
+// is touched.
+class CourseOnTheBus {
+public:
+    explicit CourseOnTheBus(const char *pack)
+        : m_bus({QStringLiteral("dbus-daemon"), QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 QStringLiteral("--nopidfile"), QStringLiteral("--address=") + busAddress()}),
+          d(1024, 768, 96),
+          m_pack(QString::fromLatin1(pack))
+    {
+    }
+
+    ~CourseOnTheBus()
+    {
+        if (m_started) {
+            if (!m_display.isNull())
+                qputenv("DISPLAY", m_display);
+            app.reset();
+            atspi_exit();
+        }
+        if (m_quillan)
+            m_quillan->stop();
+        m_bus.stop();
+    }
+
+    // Starts the program once the bus listens, and waits until it shows on
+    // the accessibility bus (app).
+    ::testing::AssertionResult start()
+    {
+        if (!m_runtime.isValid())
+            return ::testing::AssertionFailure() << "no temporary folder";
+        const QString socket = m_runtime.path() + QStringLiteral("/bus");
+        if (auto r = waitFor(d, "the session bus listens", [&] { return QFileInfo::exists(socket); }, 10s); !r)
+            return r;
+        const QStringList busEnv = {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + busAddress(),
+                                    QStringLiteral("XDG_RUNTIME_DIR=") + m_runtime.path()};
+        m_quillan = std::make_unique<ChildProcess>(
+            QStringList{QStringLiteral(QUILLAN_EXE), m_pack},
+            busEnv + QStringList{QStringLiteral("DISPLAY=") + QString::fromLatin1(d.displayName()),
+                                 QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                                 QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
+                                 QStringLiteral("XDG_CONFIG_HOME=") + m_config.path()},
+            qtVariables() + QStringList{QStringLiteral("AT_SPI_BUS_ADDRESS")});
+
+        qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress().toLocal8Bit());
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        m_display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");  // the bus's address comes from the session bus
+        if (atspi_init() != 0)
+            return ::testing::AssertionFailure() << "libatspi could not start";
+        m_started = true;
+        atspi_set_timeout(2000, 5000);
+        return step("the program appears on the accessibility bus", [&] {
+            app = applicationOf(m_quillan->pid());
+            return app != nullptr;
+        });
+    }
+
+    // Waits until the condition holds; fails when the program ends first.
+    ::testing::AssertionResult step(const std::string &name, const std::function<bool()> &condition,
+                                    const std::function<std::string()> &seen = {})
+    {
+        std::optional<int> ended;
+        auto r = waitFor(d, name, [&] { return condition() || (ended = m_quillan->exitStatus()).has_value(); },
+                         20s, seen);
+        if (r && ended)
+            return ::testing::AssertionFailure() << "step \"" << name << "\": the program ended with status " << *ended;
+        return r;
+    }
+
+private:
+    QString busAddress() const { return QStringLiteral("unix:path=") + m_runtime.path() + QStringLiteral("/bus"); }
+
+    QTemporaryDir m_runtime;  // first: the bus's socket lies in it
+    ChildProcess m_bus;
+
+public:
+    XDesktop d;
+    Accessible app;
+
+private:
+    QString m_pack;
+    QTemporaryDir m_config;
+    std::unique_ptr<ChildProcess> m_quillan;
+    QByteArray m_display;
+    bool m_started = false;
+};
+
 TEST(AtSpi, AScreenReaderFindsTheNavigationButtonsAndEachPagesInstructions)
 {
     ASSERT_TRUE(executable(QStringLiteral("/usr/libexec/at-spi-bus-launcher")))
         << "the AT-SPI bus launcher (Debian at-spi2-core) is missing";
-
-    // A private session bus: nothing of the machine's own desktop is touched.
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const QString socket = runtime.path() + QStringLiteral("/bus");
-    const QString busAddress = QStringLiteral("unix:path=") + socket;
-    ChildProcess bus({QStringLiteral("dbus-daemon"), QStringLiteral("--session"), QStringLiteral("--nofork"),
-                      QStringLiteral("--nopidfile"), QStringLiteral("--address=") + busAddress});
-
-    XDesktop d(1024, 768, 96);
-    ASSERT_TRUE(waitFor(d, "the session bus listens", [&] { return QFileInfo::exists(socket); }, 10s));
-
-    const QStringList busEnv = {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + busAddress,
-                                QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()};
-
-    QTemporaryDir config;
-    ChildProcess quillan({QStringLiteral(QUILLAN_EXE), QStringLiteral("QL2Eng.ini")},
-                         busEnv + QStringList{QStringLiteral("DISPLAY=") + QString::fromLatin1(d.displayName()),
-                                              QStringLiteral("QT_QPA_PLATFORM=xcb"),
-                                              QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
-                                              QStringLiteral("XDG_CONFIG_HOME=") + config.path()},
-                         qtVariables() + QStringList{QStringLiteral("AT_SPI_BUS_ADDRESS")});
-
-    // This process is the screen reader: on the same private bus.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress.toLocal8Bit());
-    qunsetenv("AT_SPI_BUS_ADDRESS");
-    const QByteArray display = qgetenv("DISPLAY");
-    qunsetenv("DISPLAY");  // the bus's address comes from the session bus
-    ASSERT_EQ(atspi_init(), 0) << "libatspi could not start";
-    atspi_set_timeout(2000, 5000);
-
-    std::optional<int> ended;
-    auto step = [&](const std::string &name, const std::function<bool()> &condition,
-                    const std::function<std::string()> &seen = {}) -> ::testing::AssertionResult {
-        auto r = waitFor(d, name, [&] { return condition() || (ended = quillan.exitStatus()).has_value(); }, 20s, seen);
-        if (r && ended)
-            return ::testing::AssertionFailure() << "step \"" << name << "\": the program ended with status " << *ended;
-        return r;
+    CourseOnTheBus course("QL2Eng.ini");
+    ASSERT_TRUE(course.start());
+    XDesktop &d = course.d;
+    Accessible &app = course.app;
+    const auto step = [&](const std::string &name, const std::function<bool()> &condition) {
+        return course.step(name, condition);
     };
-
-    Accessible app;
-    ASSERT_TRUE(step("the program appears on the accessibility bus", [&] {
-        app = applicationOf(quillan.pid());
-        return app != nullptr;
-    }));
     EXPECT_EQ(nameOf(app.get()), "Quillan 2");
 
     // The title page: the four navigation buttons by their names.
@@ -187,13 +258,18 @@ TEST(AtSpi, AScreenReaderFindsTheNavigationButtonsAndEachPagesInstructions)
     })) << "the info panel's view is named after the page";
     EXPECT_TRUE(find(app.get(), roleAndName(ATSPI_ROLE_PUSH_BUTTON, "Start")));
 
-    if (!display.isNull())
-        qputenv("DISPLAY", display);
-    app.reset();
     notice.reset();
-    atspi_exit();
-    quillan.stop();
-    bus.stop();
+}
+
+// The pack's language is the application's locale on the accessibility bus,
+// for an assistive technology that picks its voice by it.
+TEST(AtSpi, TheApplicationTellsThePacksLanguage)
+{
+    ASSERT_TRUE(executable(QStringLiteral("/usr/libexec/at-spi-bus-launcher")))
+        << "the AT-SPI bus launcher (Debian at-spi2-core) is missing";
+    CourseOnTheBus course("QL2Deu.ini");
+    ASSERT_TRUE(course.start());
+    EXPECT_EQ(applicationLocale(course.app.get()), "de_DE");
 }
 
 }  // namespace

@@ -165,8 +165,17 @@ TEST_F(BoundedReadTest, ALanguageFileNeedsItsLanguageSection)
     EXPECT_EQ(languageFileProblem(path("missing.ini")), std::nullopt) << "fallbacks, as before";
     ASSERT_TRUE(makeFifo(path("QL2Fifo.ini")));
     HangWatchdog watchdog({path("QL2Fifo.ini")});
-    EXPECT_EQ(languageFileProblem(path("QL2Fifo.ini")), "Unable to read " + path("QL2Fifo.ini"));
+    EXPECT_EQ(languageFileProblem(path("QL2Fifo.ini")), "Unable to read " + path("QL2Fifo.ini") + ": not a regular file");
+    EXPECT_EQ(languageDisplayName(path("QL2Fifo.ini")), "QL2Fifo.ini (not a regular file)");
     EXPECT_TRUE(watchdog.finishedInTime());
+    // One byte over the limit: refused with the reason, and listed by its
+    // file name rather than as a blank row.
+    writeFile(path("QL2Big.ini"), "[LANGUAGE]\nName=Big\n;" + QByteArray(ReadLimit::LanguageFile - 20, ' '));
+    EXPECT_EQ(languageFileProblem(path("QL2Big.ini")), "Unable to read " + path("QL2Big.ini") + ": larger than 1 MiB");
+    EXPECT_EQ(languageDisplayName(path("QL2Big.ini")), "QL2Big.ini (larger than 1 MiB)");
+    writeFile(path("QL2Big.ini"), "[LANGUAGE]\nName=Big\n;" + QByteArray(ReadLimit::LanguageFile - 21, ' '));
+    EXPECT_EQ(languageFileProblem(path("QL2Big.ini")), std::nullopt) << "exactly the limit is read";
+    EXPECT_EQ(languageDisplayName(path("QL2Big.ini")), "Big");
 }
 
 }  // namespace

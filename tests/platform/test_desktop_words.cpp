@@ -31,7 +31,10 @@ TEST(DesktopWords, APackGivesItsWordsInItsCodePageAndEnglishWhereItHasNone)
     writeFile(path, "[LANGUAGE]\r\nCharset=204\r\n[DESKTOP]\r\nStartButton=\xcf\xf3\xf1\xea\r\n"
                     "StartPrograms=&\xcf\xf0\xee\xe3\xf0\xe0\xec\xec\xfb\r\n"
                     "SaveChanges=\xd1\xee\xf5\xf0\xe0\xed\xe8\xf2\xfc \xe8\xe7\xec\xe5\xed\xe5\xed\xe8\xff "
-                    "\xe2 \"%s\"?\r\nWindowCaption=%d - WordPad\r\nMenuFile=\r\n");
+                    "\xe2 \"%s\"?\r\nWindowCaption=%d - WordPad\r\nMenuFile=\r\n"
+                    // Keys in any case; the first line of a key and the
+                    // first section of a name count, as everywhere.
+                    "starthelp=&Help me\r\nStartButton=Second\r\n[desktop]\r\nStartFind=Search\r\n");
     const DesktopWords words(IniFile(path), CodePage::forCharset(204));
     const struct {
         const char *key;
@@ -42,6 +45,8 @@ TEST(DesktopWords, APackGivesItsWordsInItsCodePageAndEnglishWhereItHasNone)
         {"StartRun", QStringLiteral("&Run...")},      // not in the pack
         {"MenuFile", QStringLiteral("File")},         // empty in the pack
         {"NoSuchWord", QStringLiteral("NoSuchWord")}, // not a desktop word
+        {"StartHelp", QStringLiteral("&Help me")},    // its key in small letters
+        {"StartFind", QStringLiteral("&Find")},       // only in a second DESKTOP section
     };
     for (const auto &c : cases)
         EXPECT_EQ(words.text(c.key), c.word) << c.key;

@@ -5,7 +5,9 @@
 #include "platform/quillan_application.h"
 #include "support/test_support.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +110,39 @@ TEST(ErrorReport, TheBoxWearsTheClassicFrameAndClosesAnyWay)
         EXPECT_EQ(answerer.count(), 1);  // it closed, or the call would not have returned
         EXPECT_EQ(title, "Error");
         EXPECT_TRUE(framed);
+    }
+}
+
+// The save-changes question with a text of any length stays on the screen:
+// the text wraps, inside a word too long for a line as well, and a text too
+// tall for the screen is cut short; the label's text stays whole.
+TEST(ErrorReport, AMessageBoxNeverGrowsPastTheScreen)
+{
+    const QString longName = QStringLiteral("Letter to the housing cooperative about the heating ").repeated(4);
+    const QString longWord = QStringLiteral("X").repeated(200);
+    const struct {
+        const char *name;
+        QString text;
+        int lines;  // at least
+    } cases[] = {
+        {"short text", QStringLiteral("Save changes to Document?"), 1},
+        {"long name", QStringLiteral("Save changes to %1?").arg(longName), 3},
+        {"long unbroken word", QStringLiteral("Save changes to %1?").arg(longWord), 3},
+        {"text taller than the screen", QStringLiteral("Save changes to %1?").arg(longWord.repeated(40)), 20},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TMessageBox box(QStyle::SP_MessageBoxWarning, QStringLiteral("Warning"), c.text,
+                        {{"btnYes", QStringLiteral("&Yes"), 1}, {"btnNo", QStringLiteral("&No"), 2}});
+        EXPECT_LE(box.width(), 400);  // the text wraps at 300 pixels
+        EXPECT_LE(box.height(), screen.height());
+        const auto *label = box.findChild<QLabel *>(QStringLiteral("lbText"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_GE(label->height(), c.lines * QFontMetrics(label->font()).height());
+        EXPECT_LT(label->geometry().right(), box.width());
+        EXPECT_LE(label->geometry().bottom(), box.findChild<QPushButton *>(QStringLiteral("btnYes"))->y());
     }
 }
 

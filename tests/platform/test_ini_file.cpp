@@ -244,6 +244,38 @@ TEST_F(IniFileTest, WrittenValuesReadBack)
     EXPECT_EQ(ini.readString("DOCUMENT", "Line0", ""), "Dear Sir,");
 }
 
+// Read every call, a file changed by another program reads as it is now;
+// read once, as the first read found it (what the course itself writes
+// reads back either way), and a file that could not be read stays unread.
+TEST_F(IniFileTest, ReadOnceKeepsTheFirstReadAndItsOwnWrites)
+{
+    const struct {
+        const char *name;
+        IniFile::Reading reading;
+        QByteArray changedOutside;  // what another program's change reads as
+    } cases[] = {
+        {"every call", IniFile::Reading::EveryCall, "New"},
+        {"once", IniFile::Reading::Once, "Old"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path(), "[LANGUAGE]\r\nName=Old\r\n");
+        IniFile ini(path(), ReadLimit::LanguageFile, c.reading);
+        EXPECT_EQ(ini.readString("LANGUAGE", "Name", ""), "Old");
+        writeFile(path(), "[LANGUAGE]\r\nName=New\r\n");
+        EXPECT_EQ(ini.readString("LANGUAGE", "Name", ""), c.changedOutside);
+        ini.writeString("LANGUAGE", "Charset", "204");
+        EXPECT_EQ(ini.readInteger("LANGUAGE", "Charset", 0), 204);
+    }
+    writeFile(path(), "[LANGUAGE]\r\nName=Big\r\n;" + QByteArray(64, ' '));
+    IniFile tooLarge(path(), 32, IniFile::Reading::Once);
+    EXPECT_EQ(tooLarge.readStatus(), ReadStatus::TooLarge);
+    writeFile(path(), "[LANGUAGE]\r\nName=Small\r\n");
+    EXPECT_EQ(tooLarge.readStatus(), ReadStatus::TooLarge);
+    EXPECT_EQ(tooLarge.readString("LANGUAGE", "Name", "none"), "none");
+    EXPECT_THROW(tooLarge.writeString("LANGUAGE", "Name", "x"), IniWriteError);
+}
+
 TEST_F(IniFileTest, WritesSeveralKeysOfASectionInOneWrite)
 {
     // Each key as writeString sets it: in place, or added after the
