@@ -46,6 +46,8 @@ const char kUsage[] =
     "  - LANGUAGE/Charset is a number, and every value, as Quillan 2 reads it\n"
     "    (trimmed, unquoted, cut at 2047 characters), is valid in the code page\n"
     "    of that character set;\n"
+    "  - LANGUAGE/Locale names a locale (such as de_DE), which chooses the\n"
+    "    toolkit's own translations;\n"
     "  - the info directory (PATHS/InfoPath, or Info<name>/ beside the file)\n"
     "    exists;\n"
     "  - the info files T001, T003, T004, T051..T059, T059Cmp, T052Txt (.rtf)\n"
@@ -129,6 +131,7 @@ private:
     void checkMissingKeys(const IniFile &ini, const QList<Entry> &reference);
     void checkHints(const IniFile &ini);
     void checkCharset(const QList<Entry> &entries);
+    void checkLocale(const IniFile &ini);
     void checkFormats();
     void checkAccessibleNames(const QList<Entry> &entries);
     void checkDesktopWords(const IniFile &ini);
@@ -162,6 +165,7 @@ bool Checker::run(QString *error)
     }
     checkHints(ini);
     checkCharset(entriesOf(ini));
+    checkLocale(ini);
     checkFormats();
     checkAccessibleNames(entriesOf(ini));
     checkDesktopWords(ini);
@@ -217,6 +221,17 @@ void Checker::checkCharset(const QList<Entry> &entries)
                            .arg(cpName())
                            .arg(m_cp.charset()));
     }
+}
+
+// The pack's locale chooses the toolkit's own translations and tells the
+// accessibility layer the language; a name the toolkit does not know leaves
+// both in English. (A pack without the key is reported with the missing keys.)
+void Checker::checkLocale(const IniFile &ini)
+{
+    const QString name = QString::fromLatin1(ini.readString("LANGUAGE", "Locale", ""));
+    if (ini.value("LANGUAGE", "Locale") && !languageLocale(m_file))
+        keyProblem("LANGUAGE", "Locale",
+                   QStringLiteral("\"%1\" is not a locale name that Qt knows (such as de_DE)").arg(name));
 }
 
 void Checker::checkFormats()
