@@ -266,7 +266,6 @@ void THarmFade::beginPaced(Steps steps)
     m_pacedShown = 0;
     m_pacedWaiting = false;
     m_pacedStart = m_clock();
-    m_frameTimer.start(int(frameMs()));
     showDueSteps();
 }
 
@@ -290,6 +289,8 @@ void THarmFade::showDueSteps()
         ++m_pacedShown;
         ++m_runSteps;
     }
+    // The next frame at the latest FrameWait on (the last one stops it).
+    m_frameTimer.start(frameWaitMs());
     // Painted with the rest of the frame, once the GUI is back in its loop.
     update();
     ++m_runRepaints;
@@ -357,6 +358,11 @@ qint64 THarmFade::frameMs() const
     const QScreen *s = screen();
     const qreal hz = s && s->refreshRate() > 0 ? s->refreshRate() : 60.0;
     return qint64(1000.0 / std::clamp(hz, 24.0, 500.0));
+}
+
+int THarmFade::frameWaitMs() const
+{
+    return m_frameWait > 0 ? m_frameWait : int(frameMs());
 }
 
 void THarmFade::paintEvent(QPaintEvent *)

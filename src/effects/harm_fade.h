@@ -27,7 +27,9 @@
 // DissolveTime the batches are spread over the screen's frames for that long
 // instead, as the period desktops took about half a second for a dissolve:
 // Dissolve shows the first batch and returns, and each frame shows the
-// batches due by then, the GUI free between frames.
+// batches due by then, the GUI free between frames. A frame is a call of
+// showDueSteps, by the panel's frame timer or by its owner on a wake-up the
+// owner has anyway (see FrameWait).
 //
 // The panel paints its whole rectangle itself from its display bitmap and
 // leaves mouse clicks and the keyboard to its parent. Colours are 0x00BBGGRR
@@ -119,6 +121,14 @@ public:
     // time, a return run waits SwapDelay seconds by a timer, not a sleep.
     int DissolveTime() const { return m_dissolveTime; }
     void setDissolveTime(int ms) { m_dissolveTime = std::max(ms, 0); }
+    // The longest a run spread over DissolveTime goes without a frame, in
+    // milliseconds; 0 (default): one frame of the panel's screen. Every
+    // frame sets the frame timer FrameWait on again, so an owner that calls
+    // showDueSteps more often than that keeps the timer from ever firing:
+    // the run then costs the thread no wake-up of its own, and the timer
+    // only carries it on when the owner's calls stop coming.
+    int FrameWait() const { return m_frameWait; }
+    void setFrameWait(int ms) { m_frameWait = std::max(ms, 0); }
 
     // Renders PicFrom into the display bitmap and PicTo into the target
     // bitmap, at the panel's size, requests a repaint and raises OnReset.
@@ -139,9 +149,15 @@ public:
     // default is a monotonic clock. Tests stop it or move it on by hand.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
-    // The handler of the frame timer of a run spread over DissolveTime:
-    // shows the steps due by the clock, and ends the run after its last.
+    // A frame of a run spread over DissolveTime (the frame timer's handler,
+    // or the owner's call): shows the steps due by the clock, ends the run
+    // after its last, and otherwise sets the frame timer FrameWait on.
+    // Does nothing between runs and during the wait before a return run.
     void showDueSteps();
+    // Whether the frame timer is running, and its interval: FrameWait (or
+    // one frame) during a run, SwapDelay during the wait before its return.
+    bool frameTimerActive() const { return m_frameTimer.isActive(); }
+    int frameTimerInterval() const { return m_frameTimer.interval(); }
 
     // What the panel shows, and PicTo rendered at the panel's size.
     const QImage &displayImage() const { return m_display; }
@@ -187,6 +203,8 @@ private:
     bool showStep(bool last);
     // One frame of the panel's screen, in milliseconds.
     qint64 frameMs() const;
+    // FrameWait, or one frame when it is 0.
+    int frameWaitMs() const;
     void resizeForPicture(const QSize &size);
 
     TPicture m_picFrom;
@@ -208,6 +226,7 @@ private:
     bool m_savedStretch = true;
 
     int m_dissolveTime = 0;
+    int m_frameWait = 0;
     QTimer m_frameTimer;
     Steps m_paced;          // the part of a run spread over DissolveTime
     int m_pacedShown = 0;

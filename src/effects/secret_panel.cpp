@@ -657,6 +657,7 @@ void TSecretPanel::requestRepaint()
             }
             if (!changed.isEmpty())
                 update(changed.translated(at));
+            OnScrolled();
         },
         Qt::QueuedConnection);
 }

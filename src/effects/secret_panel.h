@@ -96,6 +96,11 @@ public:
     // Raised on the GUI thread when the panel starts and stops playing.
     Event<> OnStartPlay;
     Event<> OnStopPlay;
+    // Raised on the GUI thread when it takes the steps' changes to repaint
+    // them: about every Interval while the text moves (only a step that
+    // changes something asks). Whatever else moves on the page can move on
+    // here, painted in the same frame, on a wake-up the thread has anyway.
+    Event<> OnScrolled;
     // Paints the background of the off-screen image (the text area) instead of
     // the fill with Color, at the start of every step. It runs on the thread
     // that performs the step, with the image lock held: it may only paint with

@@ -141,6 +141,16 @@ void TfrmMain::EnterT003()
     m_page.bind(tmrTimer->OnTimer, [this] { CreditsTimerTick(); });
     // The right panel dissolves once the left one has.
     m_page.bind(hfFade1->OnEnd, [this] { hfFade2->Dissolve(); });
+    // The dissolves' frames come with the scroll's repaints, every 30 ms, on
+    // the wake-up of the GUI thread those cause anyway and painted with them;
+    // the panels' own frame timers, at 50 ms, only carry a dissolve on while
+    // the text stands still (a blank credits file, a gap between lines).
+    for (THarmFade *fade : {hfFade1, hfFade2})
+        fade->setFrameWait(pnCredits->Interval() * 5 / 3);
+    m_page.bind(pnCredits->OnScrolled, [this] {
+        hfFade1->showDueSteps();
+        hfFade2->showDueSteps();
+    });
     m_page.setEnabled(tmrTimer, true);
 }
 

@@ -493,7 +493,9 @@ TEST(HarmFade, ADissolveTimeSpreadsTheBatchesOverThatLong)
 }
 
 // A run spread over time waits SwapDelay by its timer, then runs back over
-// the same time; the end comes after the return run.
+// the same time; the end comes after the return run. Its frame timer waits
+// FrameWait after every frame (an owner's call included), SwapDelay before
+// the return run, whatever the owner calls meanwhile, and stops at the end.
 TEST(HarmFade, ASpreadRunWaitsAndRunsBack)
 {
     THarmFade fade;
@@ -503,6 +505,7 @@ TEST(HarmFade, ASpreadRunWaitsAndRunsBack)
     fade.setAutoReverse(true);
     fade.setSwapDelay(1);
     fade.setDissolveTime(500);
+    fade.setFrameWait(50);
     qint64 now = 0;
     fade.setClock([&] { return now; });
     const QImage first = pattern(12, 10, 21), second = pattern(12, 10, 142);
@@ -510,13 +513,17 @@ TEST(HarmFade, ASpreadRunWaitsAndRunsBack)
     fade.setPicTo(second);
     Recorder rec(fade);
 
+    EXPECT_FALSE(fade.frameTimerActive());
     fade.Dissolve();
+    EXPECT_TRUE(fade.frameTimerActive());
+    EXPECT_EQ(fade.frameTimerInterval(), 50);
     const struct {
         qint64 at;
         const QImage *shows;  // nullptr: between the two
         bool running;
-    } frames[] = {{500, &second, true}, {1499, &second, true}, {1500, &second, true},
-                  {1750, nullptr, true}, {2000, &first, false}};
+        int timer;  // the frame timer's interval, 0: stopped
+    } frames[] = {{30, nullptr, true, 50}, {500, &second, true, 1000}, {1499, &second, true, 1000},
+                  {1500, &second, true, 50}, {1750, nullptr, true, 50}, {2000, &first, false, 0}};
     for (const auto &f : frames) {
         SCOPED_TRACE(f.at);
         now = f.at;
@@ -527,6 +534,7 @@ TEST(HarmFade, ASpreadRunWaitsAndRunsBack)
             EXPECT_TRUE(rgb32(fade.displayImage()) != first && rgb32(fade.displayImage()) != second);
         EXPECT_EQ(fade.running(), f.running);
         EXPECT_EQ(rec.count("end"), f.running ? 0 : 1);
+        EXPECT_EQ(fade.frameTimerActive() ? fade.frameTimerInterval() : 0, f.timer);
     }
     EXPECT_EQ(rgb32(fade.PicFrom().image()), first);
     EXPECT_EQ(fade.lastRunSteps(), 10 + 5);

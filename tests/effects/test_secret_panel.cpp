@@ -11,6 +11,8 @@
 #include <QRegion>
 #include <QTemporaryDir>
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -491,18 +493,26 @@ TEST(TSecretPanel, AStepRepaintsOnlyWhatMoved)
     const QRect text = f.panel.TextRect();
     PaintRegions watch(&f.panel);
     const int lh = f.panel.LineHeight();
+    // OnScrolled comes on the GUI thread with each repaint the steps ask for.
+    int scrolled = 0;
+    f.panel.OnScrolled.bind([&] {
+        EXPECT_EQ(QThread::currentThread(), f.panel.thread());
+        ++scrolled;
+    });
 
     f.steps(lh + 10);  // the first step draws the whole image
     paintNow();
     for (int i = 0; i < 3 * lh; ++i) {
         const QImage before = f.panel.OffscreenImage();
         watch.painted = QRegion();
+        scrolled = 0;
         f.panel.Step();
         paintNow();
         const QRegion changed = differences(before, f.panel.OffscreenImage()).translated(text.topLeft());
         ASSERT_FALSE(changed.isEmpty());
         ASSERT_EQ(changed - watch.painted, QRegion()) << "a changed pixel not repainted, step " << i;
         ASSERT_LT(area(watch.painted), qint64(text.width()) * text.height() / 3) << "step " << i;
+        ASSERT_EQ(scrolled, 1) << "step " << i;
     }
 
     // "Quillan 2" (the third line) has left the top edge; four blank lines follow.
@@ -510,9 +520,11 @@ TEST(TSecretPanel, AStepRepaintsOnlyWhatMoved)
     paintNow();
     ASSERT_FALSE(inkRows(f.panel.OffscreenImage()));
     watch.painted = QRegion();
+    scrolled = 0;
     f.steps(2 * lh);
     paintNow();
     EXPECT_EQ(watch.painted, QRegion());
+    EXPECT_EQ(scrolled, 0);
     EXPECT_FALSE(inkRows(f.panel.OffscreenImage()));
 }
 

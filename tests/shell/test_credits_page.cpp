@@ -22,9 +22,12 @@ QImage shown(const THarmFade *fade)
     return fade->displayImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The panels' clock, moved on by hand.
+// The panels' clock, moved on by hand. A frame comes with a repaint of the
+// scrolling text, or, while the text stands still, from the frame timer of
+// each panel whose timer is running.
 struct FadeClock {
-    explicit FadeClock(TfrmMain &m) : m(m)
+    enum class Frames { Scroll, PanelTimers };
+    explicit FadeClock(TfrmMain &m, Frames frames = Frames::Scroll) : m(m), frames(frames)
     {
         for (THarmFade *fade : {m.hfFade1, m.hfFade2})
             fade->setClock([this] { return now; });
@@ -33,8 +36,13 @@ struct FadeClock {
     void frameAfter(qint64 ms)
     {
         now += ms;
+        if (frames == Frames::Scroll) {
+            m.pnCredits->OnScrolled();
+            return;
+        }
         for (THarmFade *fade : {m.hfFade1, m.hfFade2})
-            fade->showDueSteps();
+            if (fade->frameTimerActive())
+                fade->showDueSteps();
     }
     // A tick, with both dissolves through to their end: each takes half a
     // second, the right one after the left.
@@ -45,6 +53,7 @@ struct FadeClock {
         frameAfter(500);
     }
     TfrmMain &m;
+    Frames frames;
     qint64 now = 0;
 };
 
@@ -72,6 +81,9 @@ TEST(CreditsPage, ThePanelsDissolveThroughTheThumbnailsInOppositeDirections)
     ASSERT_EQ(m.picClip->CellCount(), 24);
     EXPECT_TRUE(m.hfFade1->running());
     EXPECT_FALSE(m.hfFade2->running());
+    // Its own frame timer waits longer than the text's steps, so it never
+    // wakes the GUI while the text moves.
+    EXPECT_GT(m.hfFade1->frameTimerInterval(), m.pnCredits->Interval());
     clock.frameAfter(250);
     EXPECT_TRUE(m.hfFade1->running());
     clock.frameAfter(250);
@@ -113,8 +125,11 @@ TEST(CreditsPage, AMissingCreditsFileLeavesTheTextBlankAndThePicturesRunning)
     EXPECT_TRUE(f.errors.isEmpty());
     EXPECT_TRUE(m.pnCredits->Active());
     EXPECT_TRUE(m.tmrTimer->enabled());
-    FadeClock(m).tick();
+    // No text moves: the panels' own frame timers carry the dissolves.
+    FadeClock(m, FadeClock::Frames::PanelTimers).tick();
     EXPECT_EQ(shown(m.hfFade1), cell(m, 0));
+    EXPECT_EQ(shown(m.hfFade2), cell(m, 23));
+    EXPECT_FALSE(m.hfFade2->running());
 }
 
 }  // namespace
