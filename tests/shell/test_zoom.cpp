@@ -194,28 +194,11 @@ TEST(Zoom, TheHintFollows)
 
 // A window of its own (the print dialog is the toolkit's) keeps its place
 // and size in the course's pixels; its buffer follows the window's new size
-// in the screen's pixels, so all of it is painted.
+// in the screen's pixels, so all of it is painted. The buffer is resized when
+// the zoom changes, before any paint, and never to an empty size (which the
+// X11 buffer takes for 65535 x 65535, asking the server for 17 GB of shared
+// memory).
 TEST(Zoom, AWindowOfItsOwnIsPaintedWhole)
-{
-    ZoomReset reset;
-    QWidget w;
-    w.setGeometry(100, 80, 200, 120);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    setCourseZoom(1.5);
-    QApplication::processEvents();
-    EXPECT_EQ(w.geometry(), QRect(100, 80, 200, 120));
-    EXPECT_EQ(w.windowHandle()->handle()->geometry(), QRect(150, 120, 300, 180));
-    const auto *buffer = dynamic_cast<QImage *>(w.backingStore()->handle()->paintDevice());
-    ASSERT_NE(buffer, nullptr);
-    EXPECT_EQ(buffer->size(), QSize(300, 180));
-}
-
-// The buffer is resized to the window's size at the new scale when the zoom
-// changes, never to an empty size (which the X11 buffer takes for 65535 x
-// 65535 and asks the server 17 GB of shared memory for): before any paint,
-// the buffer already has the window's size in the screen's pixels.
-TEST(Zoom, TheBufferIsResizedToTheWindowsSize)
 {
     ZoomReset reset;
     QWidget w;
@@ -225,11 +208,17 @@ TEST(Zoom, TheBufferIsResizedToTheWindowsSize)
     for (const double zoom : {1.5, 1.25, 1.0}) {
         SCOPED_TRACE(zoom);
         setCourseZoom(zoom);
+        const QRect screen(QPoint(100, 80) * zoom, QSize(200, 120) * zoom);
+        const auto bufferSize = [&] {
+            const auto *buffer = dynamic_cast<QImage *>(w.backingStore()->handle()->paintDevice());
+            return buffer ? buffer->size() : QSize();
+        };
         EXPECT_EQ(w.backingStore()->size(), w.size());
-        const auto *buffer = dynamic_cast<QImage *>(w.backingStore()->handle()->paintDevice());
-        ASSERT_NE(buffer, nullptr);
-        EXPECT_EQ(buffer->size(), w.windowHandle()->handle()->geometry().size());
-        EXPECT_EQ(buffer->size(), QSize(qRound(200 * zoom), qRound(120 * zoom)));
+        EXPECT_EQ(bufferSize(), screen.size());  // before any paint
+        QApplication::processEvents();
+        EXPECT_EQ(w.geometry(), QRect(100, 80, 200, 120));
+        EXPECT_EQ(w.windowHandle()->handle()->geometry(), screen);
+        EXPECT_EQ(bufferSize(), screen.size());
     }
 }
 
