@@ -3,6 +3,7 @@
 #include "platform/language_files.h"
 #include "platform/panel.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,7 +22,7 @@ TfrmSelLang::TfrmSelLang(const QString &programDir, QWidget *parent)
     auto *image1 = new QLabel(c);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(0, 0, 480, 64);
-    setCrispPixmap(image1, QPixmap(QStringLiteral(":/banner.png")));
+    setCrispPixmap(image1, readPixmap(QStringLiteral(":/banner.png")));
 
     addBevel(c, TBevel::Shape::BottomLine, "Bevel2", QRect(0, 64, 480, 6));
 

@@ -7,6 +7,7 @@
 #include "platform/image_list.h"
 #include "platform/panel.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,7 +31,7 @@ TfrmOpnDlg::TfrmOpnDlg(TImageList *largeImages, TImageList *smallImages, QWidget
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 417, 31);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QImage bar(QStringLiteral(":/open_folder_bar.png"));
+    QImage bar = readPicture(QStringLiteral(":/open_folder_bar.png"));
     drawFolderBarWords(bar, desktopWord("LookIn"), desktopWord("MyDocuments"));
     setCrispPixmap(Image1, QPixmap::fromImage(bar));
     // A picture of the bar.

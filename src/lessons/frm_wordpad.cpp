@@ -5,6 +5,7 @@
 #include "platform/components.h"
 #include "platform/image_list.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 #include "platform/rich_edit.h"
 #include "platform/tool_bar.h"
 
@@ -39,8 +40,8 @@ TfrmWordpad::TfrmWordpad(TImageList *imglButtons, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmWordpad"));
     setCaption(desktopWords().windowCaption(desktopWord("DocumentUntitled")));
-    setIcon(QPixmap(QStringLiteral(":/wordpad_icon16.png")));
-    setWindowIcon(QIcon(QStringLiteral(":/wordpad_icon.png")));
+    setIcon(readPixmap(QStringLiteral(":/wordpad_icon16.png")));
+    setWindowIcon(QIcon(readPixmap(QStringLiteral(":/wordpad_icon.png"))));
     setFont(periodFont(QStringLiteral("MS Sans Serif"), 11));
     setGeometry(279, 155, 500, 350);  // replaced before the window is first shown
 
@@ -59,7 +60,7 @@ TfrmWordpad::TfrmWordpad(TImageList *imglButtons, QWidget *parent)
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setFixedHeight(24);
     Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCrispPixmap(Image3, QPixmap(QStringLiteral(":/format_bar.png")));
+    setCrispPixmap(Image3, readPixmap(QStringLiteral(":/format_bar.png")));
 
     auto *layout = new QVBoxLayout(client());
     layout->setContentsMargins(0, 0, 0, 0);

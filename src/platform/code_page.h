@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <utility>
 
 // The 8-bit code page behind a classic character-set number (0 Western,
@@ -33,3 +34,9 @@ private:
     int m_charset;
     QByteArray m_name;
 };
+
+// The bytes decoded by our own table when the encoding is one of the
+// single-byte code pages the shipped packs use (windows-1252, windows-1251),
+// exactly as the toolkit's converter decodes them; nothing for any other
+// encoding. CodePage::decode and the RTF reader decode through it first.
+std::optional<QString> decodeByTable(QByteArrayView encoding, QByteArrayView bytes);

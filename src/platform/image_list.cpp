@@ -1,5 +1,6 @@
 #include "platform/image_list.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 
 TImageList::TImageList(const QString &name, QSize size, QObject *parent)
     : QObject(parent), m_size(size)
@@ -10,12 +11,12 @@ TImageList::TImageList(const QString &name, QSize size, QObject *parent)
 void TImageList::addFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
-        add(QPixmap(path));
+        add(readPixmap(path));
 }
 
 void TImageList::addStrip(const QString &path)
 {
-    const QPixmap strip(path);
+    const QPixmap strip = readPixmap(path);
     for (int x = 0; x + m_size.width() <= strip.width(); x += m_size.width())
         m_images.append(strip.copy(QRect(QPoint(x, 0), m_size)));
 }

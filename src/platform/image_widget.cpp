@@ -1,9 +1,9 @@
 #include "platform/image_widget.h"
 
 #include "platform/period_look.h"
+#include "platform/picture.h"
 
 #include <QBitmap>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,7 +30,7 @@ void TImage::setPictureFile(const QString &path, std::function<QPixmap(const QPi
     m_picture = QPixmap();
     m_pendingFile = path;
     m_prepare = std::move(prepare);
-    const QSize size = QImageReader(path).size();  // the header only
+    const QSize size = pictureSize(path);  // the header only
     if (m_autoSize && size.isValid())
         resize(size);
     update();
@@ -41,7 +41,7 @@ QPixmap &TImage::loaded() const
     if (!m_pendingFile.isEmpty()) {
         // Read without the toolkit's pixmap cache, which would keep a second
         // copy of every picture for the program's whole run.
-        QPixmap picture = QPixmap::fromImage(QImageReader(m_pendingFile).read());
+        QPixmap picture = readPixmap(m_pendingFile);
         m_picture = m_prepare ? m_prepare(picture) : picture;
         m_pendingFile.clear();
         m_prepare = nullptr;

@@ -34,10 +34,15 @@ QString withForwardSlashes(QString path)
 
 QStringList findLanguageFiles(const QString &dir)
 {
-    QDir d(dir);
-    return d.entryList({QStringLiteral("QL2*.ini")},
-                       QDir::Files,
-                       QDir::Name | QDir::IgnoreCase);
+    // "QL2*.ini" without regard to case, matched by hand: the toolkit's
+    // wildcard filter compiles a regular expression, which would bring the
+    // expression engine into every start-up.
+    QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files.removeIf([](const QString &name) {
+        return !name.startsWith(QLatin1String("QL2"), Qt::CaseInsensitive)
+            || !name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+    });
+    return files;
 }
 
 QString languageDisplayName(const QString &path)

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -347,28 +348,128 @@ QPixmap crispPixmap(const QPixmap &picture)
     return QPixmap::fromImage(crispImage(picture.toImage(), qGuiApp->devicePixelRatio()));
 }
 
+namespace {
+
+// An icon whose copies at the whole scales are made when a scale is first
+// asked for: most runs are drawn at 1 only, and the copies of the course's
+// icons at 2, 3 and 4 (15 times the pixels of the originals) would otherwise
+// be made and kept at start-up. The pictures given and the copies made so far
+// live in an icon of the toolkit's own, which picks and draws them.
+class CrispIconEngine : public QIconEngine {
+public:
+    // Made with its first picture: the toolkit takes an icon whose engine
+    // has none yet for a null icon and replaces the engine when a picture is
+    // added.
+    CrispIconEngine(const QPixmap &picture, QIcon::Mode mode) { addPixmap(picture, mode, QIcon::Off); }
+    CrispIconEngine(const CrispIconEngine &other) = default;
+
+    QIconEngine *clone() const override { return new CrispIconEngine(*this); }
+    QString key() const override { return QStringLiteral("CrispIconEngine"); }
+    bool isNull() override { return m_icon.isNull(); }
+
+    void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        m_icon.addPixmap(pixmap, mode, state);
+        if (pixmap.isNull() || pixmap.devicePixelRatio() != 1)
+            return;
+        m_sources.append({pixmap, mode, state});
+        for (int n = 2; n <= m_scales; ++n)
+            addCopy(m_sources.last(), n);
+    }
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        m_icon.addFile(fileName, size, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        withScale(kMaxPixelScale);  // every copy, as the question is about all of them
+        return m_icon.availableSizes(mode, state);
+    }
+    // The toolkit asks for a picture at a scale either by its size in device
+    // pixels alone or with the scale as well.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        withScale(scaleOfSize(size));
+        return m_icon.pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        if (!(scale > 1))
+            return pixmap(size, mode, state);
+        withScale(std::max(scale, scaleOfSize(size)));
+        // Asked in device pixels; the icon's own question is in its units.
+        return m_icon.pixmap(QSize(qRound(size.width() / scale), qRound(size.height() / scale)), scale, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal scale = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+private:
+    struct Source {
+        QPixmap pixmap;
+        QIcon::Mode mode;
+        QIcon::State state;
+    };
+
+    // The scale at which the pictures given are as large as the size.
+    qreal scaleOfSize(const QSize &size) const
+    {
+        if (m_sources.isEmpty() || m_sources.first().pixmap.isNull())
+            return 1;
+        const QSize base = m_sources.first().pixmap.size();
+        return std::max(qreal(size.width()) / base.width(), qreal(size.height()) / base.height());
+    }
+    // Makes the copies up to the whole scale at or above the one asked for
+    // (at most the largest): the toolkit then takes the copy at that scale,
+    // as it would among all of them.
+    void withScale(qreal scale)
+    {
+        const int whole = std::clamp(int(std::ceil(scale - 1e-9)), 1, kMaxPixelScale);
+        for (int n = m_scales + 1; n <= whole; ++n)
+            for (const Source &source : std::as_const(m_sources))
+                addCopy(source, n);
+        m_scales = std::max(m_scales, whole);
+    }
+    void addCopy(const Source &source, int n)
+    {
+        QPixmap copy = source.pixmap.scaled(source.pixmap.size() * n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        copy.setDevicePixelRatio(n);
+        m_icon.addPixmap(copy, source.mode, source.state);
+    }
+
+    QIcon m_icon;
+    QList<Source> m_sources;  // the pictures given at scale 1
+    int m_scales = 1;         // copies are made up to this scale
+};
+
+}  // namespace
+
 void addCrispPixmap(QIcon &icon, const QPixmap &picture, QIcon::Mode mode)
 {
     // Copies at every whole scale the course may be drawn at, so that a
     // change of zoom finds its own; the toolkit smooths the copy above a
-    // fractional scale down to it.
-    icon.addPixmap(picture, mode);
-    if (picture.isNull() || picture.devicePixelRatio() != 1)
+    // fractional scale down to it. They are made when first needed.
+    if (picture.isNull())
         return;
-    for (int n = 2; n <= kMaxPixelScale; ++n) {
-        QPixmap copy = picture.scaled(picture.size() * n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        copy.setDevicePixelRatio(n);
-        icon.addPixmap(copy, mode);
-    }
+    if (icon.isNull())
+        icon = QIcon(new CrispIconEngine(picture, mode));
+    else
+        icon.addPixmap(picture, mode);
 }
 
 QIcon crispIcon(const QPixmap &picture)
 {
     if (picture.isNull())
         return QIcon();
-    QIcon icon;
-    addCrispPixmap(icon, picture);
-    return icon;
+    return QIcon(new CrispIconEngine(picture, QIcon::Normal));
 }
 
 void setCrispPixmap(QLabel *label, const QPixmap &picture)

@@ -66,5 +66,8 @@ void setCrispPixmap(QLabel *label, const QPixmap &picture);
 void refreshCrispPixmaps();
 // Adds a picture to an icon for a mode, with its copies at whole scales, so
 // the icon is never smoothed either; crispIcon makes an icon of one picture.
+// The copies are made when the icon is first drawn or asked for at a scale
+// above 1. The icon is one that crispIcon made, or a null one, which becomes
+// such an icon.
 void addCrispPixmap(QIcon &icon, const QPixmap &picture, QIcon::Mode mode = QIcon::Normal);
 QIcon crispIcon(const QPixmap &picture);

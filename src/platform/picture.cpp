@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -82,6 +83,37 @@ quint32 TPicture::colorOf(QRgb rgb)
 QRgb TPicture::rgbOf(quint32 color)
 {
     return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+namespace {
+
+// A reader of the format the file's name gives, without looking for another.
+void pictureReader(QImageReader &reader, const QString &path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+}  // namespace
+
+QImage readPicture(const QString &path)
+{
+    QImageReader reader;
+    pictureReader(reader, path);
+    return reader.read();
+}
+
+QPixmap readPixmap(const QString &path)
+{
+    return QPixmap::fromImage(readPicture(path));
+}
+
+QSize pictureSize(const QString &path)
+{
+    QImageReader reader;
+    pictureReader(reader, path);
+    return reader.size();
 }
 
 QImage crispImage(const QImage &picture, qreal scale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -79,6 +80,16 @@ private:
     bool m_colorSet = false;
     bool m_transparent = false;
 };
+
+// The course's own picture files (its resources, PNG and the like) read by
+// the format their name ends in: nothing else reads them. Without a format
+// the toolkit first asks every image plugin it has whether it knows the
+// file's content, loading each of them, and keeps what QPixmap reads in its
+// cache as well. pictureSize reads the header only. A file that cannot be
+// read gives a null image.
+QImage readPicture(const QString &path);
+QPixmap readPixmap(const QString &path);
+QSize pictureSize(const QString &path);
 
 // A picture of the course's pixels at a scale of the screen: each pixel
 // copied N x N at the whole scale N, never smoothed; at a fractional scale

@@ -5,6 +5,7 @@
 #include "platform/error_box.h"
 #include "platform/error_report.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 
 #include <QHash>
 #include <QIcon>
@@ -138,7 +139,7 @@ QuillanApplication::QuillanApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(QUILLAN_APP_ID));
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/app_icon_%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(readPixmap(QStringLiteral(":/app_icon_%1.png").arg(size)));
     setWindowIcon(icon);
     applyPeriodLook(*this);
     // Widgets that draw themselves tell a screen reader what they are.

@@ -759,7 +759,13 @@ void Reader::flushBytes()
                                    [](char b) { return uchar(b) < 0x80; });
     // Consecutive bytes are decoded together: a character of a multi-byte
     // code page may be split across \'hh escapes and plain text.
-    const QString text = ascii ? QString::fromLatin1(m_bytes) : QString(decoder(codec).decode(m_bytes));
+    QString text;
+    if (ascii)
+        text = QString::fromLatin1(m_bytes);
+    else if (std::optional<QString> byTable = decodeByTable(codec, m_bytes))
+        text = *byTable;
+    else
+        text = decoder(codec).decode(m_bytes);
     m_bytes.clear();
     emitText(text);
 }

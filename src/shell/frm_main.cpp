@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/panel.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 #include "platform/quillan_application.h"
 #include "platform/rich_edit.h"
 #include "platform/screen_dpi.h"
@@ -95,7 +96,7 @@ QToolButton *TfrmMain::createNavButton(const char *name, const char *icon)
     // nor when the window is activated; the panel's keys (TPanelKeys) give
     // it the focus, with its mark, when the learner asks with Tab or F6.
     b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(crispIcon(QPixmap(QString::fromLatin1(icon))));
+    b->setIcon(crispIcon(readPixmap(QString::fromLatin1(icon))));
     b->setIconSize(QSize(16, 16));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setGeometry(0, 2, 22, 22);

@@ -12,6 +12,7 @@
 #include "platform/image_widget.h"
 #include "platform/panel.h"
 #include "platform/period_look.h"
+#include "platform/picture.h"
 #include "platform/tool_bar.h"
 #include "shell/pages.h"
 #include "shell/start_menu.h"
@@ -88,7 +89,7 @@ void TfrmMain::createTaskbar()
     sbWPad = new TaskButton(pnTaskbar);
     sbWPad->setObjectName(QStringLiteral("sbWPad"));
     sbWPad->setText(desktopWords().windowCaption(desktopWord("DocumentUntitled")));
-    sbWPad->setIcon(crispIcon(QPixmap(QStringLiteral(":/wordpad_icon16.png"))));
+    sbWPad->setIcon(crispIcon(readPixmap(QStringLiteral(":/wordpad_icon16.png"))));
     sbWPad->setIconSize(QSize(16, 16));
     sbWPad->setCheckable(true);
     sbWPad->setFocusPolicy(Qt::NoFocus);
@@ -122,8 +123,8 @@ const StartMenuPicture &TfrmMain::startMenuPicture() const
     // at start-up.
     if (!m_startMenu)
         m_startMenu = std::make_unique<StartMenuPicture>(startMenuCaptions(),
-                                                         QImage(QStringLiteral(":/start_banner.png")),
-                                                         QImage(QStringLiteral(":/start_icons.png")));
+                                                         readPicture(QStringLiteral(":/start_banner.png")),
+                                                         readPicture(QStringLiteral(":/start_icons.png")));
     return *m_startMenu;
 }
 

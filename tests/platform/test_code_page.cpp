@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,28 @@ TEST(CodePage, DecodesTheClassicCharacterSets)
         EXPECT_EQ(cp.name(), QByteArray(c.codec));
         EXPECT_EQ(cp.decode(c.bytes), QString::fromUtf16(c.text));
         EXPECT_EQ(cp.encode(QString::fromUtf16(c.text)), c.bytes);
+    }
+}
+
+// Every byte, alone and in a run of all 256, decodes as the toolkit's own
+// converter for that code page decodes it, whether the code page is decoded
+// by our table or by the toolkit.
+TEST(CodePage, DecodesEveryByteAsTheToolkitsConverter)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    for (int charset : {0, 204, 161, 238, 162, 177}) {
+        const CodePage cp = CodePage::forCharset(charset);
+        SCOPED_TRACE(cp.name().constData());
+        QStringDecoder toolkit(cp.name().constData());
+        ASSERT_TRUE(toolkit.isValid());
+        EXPECT_EQ(cp.decode(all), toolkit.decode(all));
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            QStringDecoder one(cp.name().constData());
+            EXPECT_EQ(cp.decode(QByteArrayView(&byte, 1)), one.decode(QByteArrayView(&byte, 1))) << b;
+        }
     }
 }
 
